@@ -1,0 +1,67 @@
+#pragma once
+// Message-box texts. Every message exists as a Chinese/English pair; the Chinese text is
+// shown only when the language index is exactly 1.
+
+#include <string>
+
+namespace qm::lang {
+
+struct MessagePair {
+    const char* chinese;
+    const char* english;
+};
+
+inline const char* pick(const MessagePair& m, int languageIndex) {
+    return languageIndex == 1 ? m.chinese : m.english;
+}
+
+// printf-style formatting of a UTF-8 message text.
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+namespace msg {
+
+// Data exchange.
+inline constexpr MessagePair kIntegerRange{"请输入一个介于%d和%d之间的值!",
+                                          "Please enter an integer between %d and %d!"};
+inline constexpr MessagePair kNotANumber{"请输入一个整数。", "Please enter a whole number."};
+inline constexpr MessagePair kTooLong{"请输入不超过%d个字符。",
+                                      "Please enter no more than %d characters."};
+
+// Writing files: path, then reason.
+inline constexpr MessagePair kCannotWrite{"无法写入 %s: %s", "Cannot write %s: %s"};
+
+// Reasons a write fails, as the user can act on them.
+inline constexpr MessagePair kReasonReadOnly{"存储卡可能处于写保护状态（请检查锁定开关）",
+                                             "the card is write-protected (the card's lock "
+                                             "switch may be on)"};
+inline constexpr MessagePair kReasonFull{"存储卡已满", "the card is full"};
+inline constexpr MessagePair kReasonRemoved{"存储卡在写入时被移除或无法访问",
+                                            "the card was removed or cannot be reached"};
+inline constexpr MessagePair kReasonNoPermission{"没有写入该文件夹的权限",
+                                                 "no permission to write to this folder"};
+inline constexpr MessagePair kReasonNoFolder{"文件夹不存在", "the folder does not exist"};
+inline constexpr MessagePair kReasonNotAFolder{"该路径不是文件夹", "the path is not a folder"};
+inline constexpr MessagePair kReasonVerifyFailed{"写入后校验失败，文件内容不一致",
+                                                 "the file read back differs from what was "
+                                                 "written"};
+inline constexpr MessagePair kReasonTextTooLong{"文本超过50字节", "a text is longer than 50 bytes"};
+inline constexpr MessagePair kReasonOther{"写入失败 (%s)", "the write failed (%s)"};
+
+// Results of the camera pages.
+inline constexpr MessagePair kCameraFileGenerated{"相机菜单设置文件已经生成",
+                                                  "Camera menu configuration file is generated"};
+inline constexpr MessagePair kConfigFileGenerated{"相机菜单设置文件已经生成",
+                                                  "Configuration file is generated"};
+inline constexpr MessagePair kFactoryFileGenerated{
+    " 相机菜单出厂设置文件已经生成", "Camera menu factory settings file has been generated"};
+inline constexpr MessagePair kFactoryFileGeneratedNoBlank{
+    "相机菜单出厂设置文件已经生成", "Camera menu factory settings file has been generated"};
+
+// Results of the MMS and SMTP pages.
+inline constexpr MessagePair kMmsFileGenerated{
+    "MMS配置文件已生成", "MMS configuration file (URL|APN|Gateway|Port ...) has been generated"};
+inline constexpr MessagePair kSmtpFileGenerated{"SMTP配置文件已生成",
+                                                "SMTP configuration file has been generated"};
+
+}  // namespace msg
+}  // namespace qm::lang

@@ -1,0 +1,87 @@
+#pragma once
+// Runtime state of one open dialog, built from its template. Pages read and change
+// controls only through this model; a backend mirrors it into real widgets.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/DialogTemplate.h"
+
+namespace qm::ui {
+
+class Control {
+public:
+    explicit Control(const ControlTemplate& t);
+
+    int id() const { return id_; }
+    ControlKind kind() const { return kind_; }
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text) { text_ = std::move(text); }
+
+    // Lists: entries and zero-based selection, -1 when nothing is selected.
+    const std::vector<std::string>& entries() const { return entries_; }
+    void clearEntries();
+    void addEntry(std::string entry) { entries_.push_back(std::move(entry)); }
+    void setEntries(std::vector<std::string> entries);
+    int selection() const { return selection_; }
+    void select(int index);  // out of range selects nothing (-1)
+
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool on) { readOnly_ = on; }
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on) { enabled_ = on; }
+    bool visible() const { return visible_; }
+    void setVisible(bool on) { visible_ = on; }
+
+    unsigned styles() const { return styles_; }
+    int maxLength() const { return maxLength_; }
+
+private:
+    int id_;
+    ControlKind kind_;
+    unsigned styles_;
+    int maxLength_;
+    std::string text_;
+    std::vector<std::string> entries_;
+    int selection_ = -1;
+    bool readOnly_;
+    bool enabled_ = true;
+    bool visible_;
+};
+
+class Dialog {
+public:
+    explicit Dialog(const DialogTemplate& t);
+
+    const DialogTemplate& dialogTemplate() const { return *template_; }
+
+    const std::string& title() const { return title_; }
+    void setTitle(std::string title) { title_ = std::move(title); }
+
+    bool has(int id) const { return controls_.count(id) != 0; }
+    // Throws std::out_of_range for an id the template does not have: a programming error.
+    Control& control(int id);
+    const Control& control(int id) const;
+    Control& list(int id) { return control(id); }
+    Control& edit(int id) { return control(id); }
+
+    // Controls with an id, in template order.
+    const std::vector<int>& ids() const { return order_; }
+
+    // Ends the modal run with the given result once the current handler returns.
+    void endModal(int result);
+    bool ended() const { return ended_; }
+    int result() const { return result_; }
+
+private:
+    const DialogTemplate* template_;
+    std::string title_;
+    std::map<int, Control> controls_;
+    std::vector<int> order_;
+    bool ended_ = false;
+    int result_ = 0;
+};
+
+}  // namespace qm::ui

@@ -1,0 +1,46 @@
+#pragma once
+// Constant description of a dialog: its controls, their places in dialog units and styles.
+
+#include <string>
+#include <vector>
+
+namespace qm::ui {
+
+enum class ControlKind { Label, Button, Edit, List, Group };
+
+// Style bits of a control.
+enum Style : unsigned {
+    kNoStyle = 0,
+    kDigitsOnly = 1u << 0,  // edit accepts digits only
+    kReadOnly = 1u << 1,    // edit starts read-only
+    kCentred = 1u << 2,     // text centred
+    kPassword = 1u << 3,    // edit hides its characters
+    kDefault = 1u << 4,     // the button pressed by Enter
+    kHidden = 1u << 5,      // not shown at start
+};
+
+// Well-known control ids: the dialog's OK and Cancel actions.
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
+
+struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct ControlTemplate {
+    int id = 0;  // 0 or negative: decoration without an id (frames, colon labels)
+    ControlKind kind = ControlKind::Label;
+    std::string text;  // UTF-8
+    Rect rect;         // dialog units
+    unsigned styles = kNoStyle;
+    int maxLength = 0;  // edits: characters at most, 0 = unlimited
+};
+
+struct DialogTemplate {
+    int id = 0;
+    std::string caption;
+    int width = 0, height = 0;  // dialog units
+    std::vector<ControlTemplate> controls;
+};
+
+}  // namespace qm::ui

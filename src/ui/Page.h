@@ -1,0 +1,45 @@
+#pragma once
+// Base of every dialog class: owns the dialog model and receives the user's actions.
+// A backend (or a test) calls the user* functions; they update the model as the widget
+// already shows it, then run the page's handler.
+
+#include <string>
+
+#include "ui/Dialog.h"
+#include "ui/Host.h"
+
+namespace qm::ui {
+
+enum class Notify { Clicked, SelectionChanged, TextChanged };
+
+class Page {
+public:
+    Page(const DialogTemplate& t, Host& host) : dialog_(t), host_(host) {}
+    virtual ~Page() = default;
+    Page(const Page&) = delete;
+    Page& operator=(const Page&) = delete;
+
+    Dialog& dialog() { return dialog_; }
+    const Dialog& dialog() const { return dialog_; }
+    Host& host() { return host_; }
+
+    // Called once when the dialog opens, before it is shown.
+    virtual void onInit() {}
+    // One notification of a control. The default ends the run on OK and Cancel.
+    virtual void onNotify(int id, Notify what);
+
+    // User actions, as a backend forwards them.
+    void userClick(int id);
+    void userSelect(int id, int index);
+    void userType(int id, std::string text);
+    // Enter: presses the default button (the control styled kDefault, else OK).
+    void userEnter();
+    // Escape and the close box: the Cancel action.
+    void userCancel() { userClick(kIdCancel); }
+
+private:
+    Dialog dialog_;
+    Host& host_;
+};
+
+}  // namespace qm::ui

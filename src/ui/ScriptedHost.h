@@ -1,0 +1,37 @@
+#pragma once
+// A Host for headless tests: records messages and opened addresses, answers the folder
+// chooser from a queue, returns a settable clock, and runs each modal page with the next
+// scripted step.
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/Host.h"
+#include "ui/Page.h"
+
+namespace qm::ui {
+
+class ScriptedHost : public Host {
+public:
+    using Step = std::function<void(Page&)>;
+
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    std::optional<std::string> pickFolder(const std::string&) override;
+    LocalTime now() override { return clock; }
+    void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+    // Initialises the page, runs the next step on it; a page the step leaves open is
+    // cancelled, so a missing step can never hang a test.
+    int runModal(Page& page) override;
+
+    std::vector<std::string> messages;
+    std::vector<std::string> openedUrls;
+    std::deque<std::optional<std::string>> folderAnswers;  // nullopt = cancelled
+    std::deque<Step> steps;
+    std::vector<std::string> shownTitles;  // title of every page run, in order
+    LocalTime clock{2016, 1, 2, 3, 4, 5};
+};
+
+}  // namespace qm::ui
