@@ -1,0 +1,25 @@
+#pragma once
+// Process-wide values, set at start-up and by the main window, read by every page.
+// One object, handed to whoever needs it.
+
+#include <cstdint>
+
+#include "ui/Host.h"
+
+namespace qm::app {
+
+struct AppState {
+    int languageIndex = 2;  // 1..13, 1 = Chinese (texts shown)
+    int modelIndex = 1;     // 1..17; other values come only from a damaged settings file
+    bool systemIsChinese = false;
+    bool chineseOnForeignSystem = false;  // Chinese chosen on another system: English texts
+    int tvMode = 0;
+
+    // The language as stored and written into camera files: 1 when Chinese was chosen.
+    int storedLanguage() const { return chineseOnForeignSystem ? 1 : languageIndex; }
+
+    // The moment the last camera page captured the clock; shared by the camera pages.
+    ui::LocalTime capturedClock{};
+};
+
+}  // namespace qm::app

@@ -1,0 +1,129 @@
+#include "app/MainDialog.h"
+
+#include "app/AboutDialog.h"
+#include "app/ModelTable.h"
+#include "app/StartUp.h"
+#include "lang/MainWindowTexts.h"
+
+namespace qm::app {
+
+using namespace main_ids;
+using ui::ControlKind;
+using ui::Notify;
+
+const ui::DialogTemplate& mainDialogTemplate() {
+    static const ui::DialogTemplate t{
+        102,
+        "Quillmark",
+        220,
+        142,
+        {
+            {0, ControlKind::Group, "", {7, 7, 206, 50}},
+            {kLanguageLabel, ControlKind::Label, "Language", {14, 18, 72, 8}},
+            {kLanguageList, ControlKind::List, "", {90, 16, 116, 120}},
+            {kModelLabel, ControlKind::Label, "Model", {14, 38, 72, 8}},
+            {kModelList, ControlKind::List, "", {90, 36, 116, 150}},
+            {0, ControlKind::Group, "", {7, 63, 206, 52}},
+            {kCameraSetup, ControlKind::Button, "Camera Setup", {14, 72, 60, 16}},
+            {kMmsSetup, ControlKind::Button, "MMS Setup", {80, 72, 60, 16}},
+            {kSmtpSetup, ControlKind::Button, "SMTP Setup", {146, 72, 60, 16}},
+            {kUpdate, ControlKind::Button, "Button3", {14, 94, 192, 14}, ui::kHidden},
+            {kVersion, ControlKind::Label, "Static", {14, 125, 130, 8}},
+            {kAbout, ControlKind::Button, "About", {156, 122, 50, 14}},
+        }};
+    return t;
+}
+
+MainDialog::MainDialog(ui::Host& host, AppState& state, SettingsStore& store)
+    : Page(mainDialogTemplate(), host), state_(state), store_(store) {}
+
+void MainDialog::onInit() {
+    dialog().setTitle("Quillmark");
+    dialog().control(kUpdate).setVisible(true);
+    relabel();
+
+    int languageEntry = state_.languageIndex - 1;
+    if (state_.languageIndex == 1 || (state_.languageIndex == 2 && state_.chineseOnForeignSystem))
+        languageEntry = 0;
+    fillLanguageList(languageEntry);
+
+    ui::Control& models = dialog().list(kModelList);
+    models.clearEntries();
+    for (const ModelInfo& m : modelTable()) models.addEntry(m.listEntry);
+    state_.modelIndex = reloadModel(store_, state_.modelIndex);
+    models.select(state_.modelIndex - 1);
+    enableSetupButtons();
+}
+
+void MainDialog::relabel() {
+    for (const lang::LabelText& label : lang::kMainWindowLabels)
+        dialog().control(label.id).setText(lang::pick(label.text, state_.languageIndex));
+    // Not among the translated labels: the About button reads "关于" in Chinese only.
+    dialog().control(kAbout).setText(state_.languageIndex == 1 ? "关于" : "About");
+}
+
+void MainDialog::fillLanguageList(int selection) {
+    ui::Control& list = dialog().list(kLanguageList);
+    list.clearEntries();
+    const bool chineseNative = state_.systemIsChinese && state_.languageIndex == 1;
+    for (const char* entry : lang::languageListEntries(chineseNative)) list.addEntry(entry);
+    list.select(selection);
+}
+
+void MainDialog::onLanguageChange() {
+    const int n = dialog().list(kLanguageList).selection();
+    if (n < 0) return;
+    if (n == 0) {
+        state_.languageIndex = state_.systemIsChinese ? 1 : 2;
+        // Chinese chosen: stored as 1; on another system the texts stay English.
+        state_.chineseOnForeignSystem = !state_.systemIsChinese;
+    } else {
+        state_.languageIndex = n + 1;
+        state_.chineseOnForeignSystem = false;
+    }
+    fillLanguageList(n);
+    relabel();
+    store_.writeLanguage(static_cast<uint32_t>(state_.storedLanguage()));
+}
+
+void MainDialog::onModelChange() {
+    const int n = dialog().list(kModelList).selection();
+    if (n < 0) return;
+    state_.modelIndex = n + 1;
+    store_.writeModel(static_cast<uint32_t>(state_.modelIndex));
+    enableSetupButtons();
+}
+
+void MainDialog::enableSetupButtons() {
+    const ModelInfo& m = modelInfo(state_.modelIndex);
+    dialog().control(kMmsSetup).setEnabled(m.mmsEnabled);
+    dialog().control(kSmtpSetup).setEnabled(m.smtpEnabled);
+}
+
+void MainDialog::onNotify(int id, Notify what) {
+    if (what == Notify::SelectionChanged) {
+        if (id == kLanguageList) onLanguageChange();
+        if (id == kModelList) onModelChange();
+        return;
+    }
+    if (what != Notify::Clicked) return;
+    switch (id) {
+        case kCameraSetup:
+        case kMmsSetup:
+        case kSmtpSetup:
+            dialog().endModal(id);
+            break;
+        case kUpdate:
+            host().openUrl(kDownloadPage);
+            break;
+        case kAbout: {
+            AboutDialog about(host());
+            host().runModal(about);
+            break;
+        }
+        default:
+            Page::onNotify(id, what);
+    }
+}
+
+}  // namespace qm::app

@@ -1,0 +1,40 @@
+#include "program/Program.h"
+
+#include "app/MainDialog.h"
+#include "app/ModelTable.h"
+#include "app/StartUp.h"
+#include "program/PageFactory.h"
+
+namespace qm::program {
+
+namespace {
+
+// The page a setup button opens for the current model.
+int pageFor(int button, int modelIndex) {
+    const app::ModelInfo& m = app::modelInfo(modelIndex);
+    switch (button) {
+        case app::main_ids::kCameraSetup:
+            return m.cameraPage;
+        case app::main_ids::kMmsSetup:
+            return m.mmsPage;
+        case app::main_ids::kSmtpSetup:
+            return m.smtpPage;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void run(ui::Host& host, app::SettingsStore& store, int systemLanguageId) {
+    app::AppState state = app::startUp(store, systemLanguageId);
+    // A loop rather than nesting: every page returns to a fresh main window.
+    for (;;) {
+        app::MainDialog main(host, state, store);
+        const int button = host.runModal(main);
+        const int templateId = pageFor(button, state.modelIndex);
+        if (templateId == 0) return;  // the main window was closed
+        if (auto page = makePage(templateId, host, state)) host.runModal(*page);
+    }
+}
+
+}  // namespace qm::program
