@@ -1,0 +1,179 @@
+#include "lang/Cp936.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <climits>
+
+#include "lang/EncodingMessages.h"
+
+namespace qm::lang {
+namespace {
+
+// One iconv conversion descriptor, closed when it goes out of scope.
+class Converter {
+  public:
+    // glibc knows code page 936 as "CP936"; "GBK" is the same table without the euro sign.
+    static Converter open(bool toCp936) {
+        for (const char* name : {"CP936", "GBK"}) {
+            Converter c(toCp936 ? iconv_open(name, "UTF-8") : iconv_open("UTF-8", name));
+            if (c.valid()) return c;
+        }
+        return Converter(invalid());
+    }
+    ~Converter() {
+        if (valid()) iconv_close(cd_);
+    }
+    Converter(Converter&& other) noexcept : cd_(other.cd_) { other.cd_ = invalid(); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+    Converter& operator=(Converter&&) = delete;
+
+    bool valid() const { return cd_ != invalid(); }
+
+    // Converts all of in into out. Returns 0, or the errno of the failure (EILSEQ, EINVAL)
+    // with failedAt set to the input offset where conversion stopped.
+    int convert(std::string_view in, std::string& out, std::size_t& failedAt) {
+        out.assign(in.size() + 8, '\0');  // grown on E2BIG
+        // iconv's signature takes char**; it does not write through the input pointer.
+        char* inPtr = const_cast<char*>(in.data());
+        std::size_t inLeft = in.size();
+        std::size_t used = 0;
+        bool flushing = inLeft == 0;
+        for (;;) {
+            char* outPtr = out.data() + used;
+            std::size_t outLeft = out.size() - used;
+            const std::size_t r = flushing ? iconv(cd_, nullptr, nullptr, &outPtr, &outLeft)
+                                           : iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
+            used = static_cast<std::size_t>(outPtr - out.data());
+            if (r == static_cast<std::size_t>(-1)) {
+                const int err = errno;
+                if (err == E2BIG) {
+                    out.resize(out.size() * 2);
+                    continue;
+                }
+                failedAt = static_cast<std::size_t>(inPtr - in.data());
+                out.clear();
+                return err == 0 ? EILSEQ : err;
+            }
+            if (flushing) break;
+            if (inLeft == 0) flushing = true;  // emit any closing shift sequence
+        }
+        out.resize(used);
+        return 0;
+    }
+
+  private:
+    static iconv_t invalid() { return reinterpret_cast<iconv_t>(-1); }
+    explicit Converter(iconv_t cd) : cd_(cd) {}
+    iconv_t cd_;
+};
+
+// Decodes the UTF-8 character at s[i]. Returns its length, or 0 when the bytes there are not
+// well-formed UTF-8 (overlong forms, surrogates and values above U+10FFFF included).
+std::size_t decodeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b0 = byte(i);
+    std::size_t len = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+    if (b0 < 0x80) {
+        cp = b0;
+        return 1;
+    } else if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2;
+        cp = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3;
+        cp = b0 & 0x0F;
+        if (b0 == 0xE0) lo = 0xA0;
+        if (b0 == 0xED) hi = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4;
+        cp = b0 & 0x07;
+        if (b0 == 0xF0) lo = 0x90;
+        if (b0 == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (s.size() - i < len) return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        const unsigned char b = byte(i + k);
+        if (k == 1 ? (b < lo || b > hi) : (b < 0x80 || b > 0xBF)) return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    return len;
+}
+
+Encoded failure(EncodingError error, std::size_t offset) {
+    Encoded e;
+    e.error = error;
+    e.offset = offset;
+    return e;
+}
+
+}  // namespace
+
+Encoded toCp936(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t cp = 0;
+        const std::size_t len = decodeUtf8(utf8, i, cp);
+        if (len == 0) return failure(EncodingError::InvalidUtf8, i);
+        i += len;
+    }
+    Converter converter = Converter::open(true);
+    if (!converter.valid()) return failure(EncodingError::Unavailable, 0);
+
+    Encoded result;
+    std::size_t failedAt = 0;
+    const int err = converter.convert(utf8, result.bytes, failedAt);
+    if (err == 0) return result;
+
+    // The input is well-formed, so iconv stopped at a character the code page lacks.
+    result = failure(EncodingError::Unencodable, failedAt);
+    const std::size_t len =
+        failedAt < utf8.size() ? decodeUtf8(utf8, failedAt, result.codePoint) : 0;
+    if (len == 0) {
+        result.error = EncodingError::InvalidUtf8;
+        return result;
+    }
+    result.character.assign(utf8.substr(failedAt, len));
+    return result;
+}
+
+Encoded fromCp936(std::string_view cp936) {
+    Converter converter = Converter::open(false);
+    if (!converter.valid()) return failure(EncodingError::Unavailable, 0);
+
+    Encoded result;
+    std::size_t failedAt = 0;
+    if (converter.convert(cp936, result.bytes, failedAt) != 0) {
+        return failure(EncodingError::InvalidCp936, failedAt);
+    }
+    return result;
+}
+
+int cp936Length(std::string_view utf8) {
+    const Encoded e = toCp936(utf8);
+    if (!e.ok() || e.bytes.size() > static_cast<std::size_t>(INT_MAX)) return -1;
+    return static_cast<int>(e.bytes.size());
+}
+
+std::string describe(const Encoded& result, int languageIndex) {
+    switch (result.error) {
+        case EncodingError::None:
+            return {};
+        case EncodingError::Unencodable:
+            return format(pick(msg::kCharacterNotStorable, languageIndex), result.character.c_str(),
+                          static_cast<unsigned>(result.codePoint));
+        // Bytes are counted from 1 for the reader.
+        case EncodingError::InvalidUtf8:
+            return format(pick(msg::kTextNotUtf8, languageIndex), result.offset + 1);
+        case EncodingError::InvalidCp936:
+            return format(pick(msg::kTextNotCp936, languageIndex), result.offset + 1);
+        case EncodingError::Unavailable:
+            return pick(msg::kNoCp936Converter, languageIndex);
+    }
+    return {};
+}
+
+}  // namespace qm::lang

@@ -1,0 +1,54 @@
+#pragma once
+// Text tables: one row per text, one column per language.
+
+#include <array>
+#include <span>
+
+#include "lang/Languages.h"
+
+namespace qm::lang {
+
+// A cell that leaves the control with the text of its dialog template.
+inline constexpr const char* kKeepTemplate = nullptr;
+
+struct Translation {
+    std::array<const char*, kLanguageCount> byLanguage;  // [LanguageIndex - 1]
+};
+
+// Builds a row; refuses to compile unless every language has a cell, so a forgotten
+// column cannot silently become "keep the template text".
+template <typename... Texts>
+consteval Translation row(Texts... texts) {
+    static_assert(sizeof...(Texts) == kLanguageCount, "a row needs one text per language");
+    return Translation{{texts...}};
+}
+
+// The text for a language, or nullptr (kKeepTemplate). Values outside 1..13 get English.
+constexpr const char* pick(const Translation& t, int languageIndex) {
+    return t.byLanguage[static_cast<std::size_t>(displayLanguage(languageIndex) - 1)];
+}
+
+// A label or button text of a dialog, keyed by control id.
+struct LabelText {
+    int id;
+    Translation text;
+};
+
+// The row for a control id, or nullptr when the table has none.
+constexpr const Translation* findLabel(std::span<const LabelText> labels, int id) {
+    for (const LabelText& l : labels) {
+        if (l.id == id) return &l.text;
+    }
+    return nullptr;
+}
+
+// Arrays indexed directly by LanguageIndex 0..13 (entry 0 is never shown).
+using PerLanguageTexts = std::array<const char*, kLanguageCount + 1>;
+
+// Values outside 0..13 get the English entry.
+constexpr const char* pick(const PerLanguageTexts& texts, int languageIndex) {
+    const bool inRange = languageIndex >= 0 && languageIndex <= kLanguageCount;
+    return texts[static_cast<std::size_t>(inRange ? languageIndex : kEnglish)];
+}
+
+}  // namespace qm::lang
