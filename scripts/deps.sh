@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-  libwxgtk3.2-dev fonts-wqy-microhei
-  xvfb xauth xdotool imagemagick fiu-utils util-linux
+  libwxgtk3.2-dev libgtk-3-dev fonts-wqy-microhei
+  xvfb xauth xdotool imagemagick faketime fiu-utils util-linux jq
 )
 
 missing=()

@@ -1,0 +1,62 @@
+#pragma once
+// The file operations the safe writer and the readers are built on. Every call returns 0 on
+// success or the errno value of the failure, so a failing step can be told apart from the
+// cleanup that follows it. PosixFileOps is the real thing; tests wrap it to make single steps
+// fail.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace qm::core {
+
+enum class EntryType { Missing, Directory, Regular, Other };
+
+struct EntryInfo {
+    EntryType type = EntryType::Missing;
+    unsigned mode = 0;  // permission bits
+};
+
+class FileOps {
+public:
+    virtual ~FileOps() = default;
+
+    // Creates a new file for writing; fails with EEXIST when the name is taken.
+    virtual int createExclusive(const std::string& path, int& fd) = 0;
+    virtual int openForReading(const std::string& path, int& fd) = 0;
+    // One write(2): `written` may be less than `size`.
+    virtual int write(int fd, const void* data, std::size_t size, std::size_t& written) = 0;
+    // One read(2): `got` is 0 at end of file.
+    virtual int read(int fd, void* data, std::size_t size, std::size_t& got) = 0;
+    virtual int fsync(int fd) = 0;
+    // Asks the system to drop the file's cached pages, so the next read comes from the device.
+    virtual int dropCache(int fd) = 0;
+    virtual int close(int fd) = 0;
+    virtual int rename(const std::string& from, const std::string& to) = 0;
+    virtual int unlink(const std::string& path) = 0;
+    virtual int syncFolder(const std::string& folder) = 0;
+    // stat(2) that follows links; a missing entry is type Missing with result 0.
+    virtual int stat(const std::string& path, EntryInfo& info) = 0;
+    virtual int listFolder(const std::string& folder, std::vector<std::string>& names) = 0;
+};
+
+class PosixFileOps : public FileOps {
+public:
+    int createExclusive(const std::string& path, int& fd) override;
+    int openForReading(const std::string& path, int& fd) override;
+    int write(int fd, const void* data, std::size_t size, std::size_t& written) override;
+    int read(int fd, void* data, std::size_t size, std::size_t& got) override;
+    int fsync(int fd) override;
+    int dropCache(int fd) override;
+    int close(int fd) override;
+    int rename(const std::string& from, const std::string& to) override;
+    int unlink(const std::string& path) override;
+    int syncFolder(const std::string& folder) override;
+    int stat(const std::string& path, EntryInfo& info) override;
+    int listFolder(const std::string& folder, std::vector<std::string>& names) override;
+};
+
+// The process's shared POSIX implementation (stateless).
+FileOps& posixFileOps();
+
+}  // namespace qm::core

@@ -1,0 +1,12 @@
+#include "core/MenuFile.h"
+
+namespace qm::core {
+
+std::optional<WriteError> writeMenuFile(const std::string& folder, const MenuRecord& record,
+                                        FileOps& ops) {
+    MenuRecord framed = record;
+    framed.completeFrame();
+    return writeFileSafely(folder, kMenuFileName, framed.bytes, ops);
+}
+
+}  // namespace qm::core

@@ -1,0 +1,65 @@
+#pragma once
+// The one way card files are written. Made for memory cards (FAT/exFAT) that may be
+// write-protected, full or pulled out at any moment:
+//   1. the folder must exist and be a folder;
+//   2. temporary files this writer left behind after an earlier crash are removed;
+//   3. the bytes go to a new temporary file with an 8.3 name ("QMW" + 5 hex digits + ".TMP")
+//      in the same folder, which is synced to the card;
+//   4. its cached pages are dropped and it is read back from the card and compared;
+//   5. it is renamed over the target and the folder is synced.
+// Every step is checked. On any failure the temporary file is removed and the earlier target
+// stays untouched, except when only the final folder sync fails: the target then already
+// holds the new bytes, but the write is still reported as failed because it may not have
+// reached the card.
+// Two programs writing into the same folder at the same moment may remove each other's
+// temporary files in step 2; that case is not guarded against.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/FileOps.h"
+
+namespace qm::core {
+
+struct WriteError {
+    enum class Kind {
+        ReadOnlyMedium,  // EROFS
+        CardFull,        // ENOSPC, EFBIG, EDQUOT, a write that makes no progress
+        CardRemoved,     // EIO, ENODEV, ENXIO, or the folder vanished during the write
+        NoPermission,    // EACCES, EPERM, or a target marked read-only
+        NoSuchFolder,
+        NotAFolder,
+        VerifyFailed,    // the file read back differs from the bytes written
+        TextTooLong,     // a text of a configuration file is longer than 50 bytes
+        Other,
+    };
+    Kind kind = Kind::Other;
+    std::string path;    // the full path of the target file
+    int errnoValue = 0;  // 0 when no system call failed
+    std::string step;    // the step that failed, for diagnostics: "open", "write", ...
+
+    // English one-line diagnostic for logs and the command line (not for the user interface,
+    // which maps `kind` to its own texts).
+    std::string describe() const;
+};
+
+const char* kindName(WriteError::Kind kind);
+
+// The kind a failing errno value stands for during a write.
+WriteError::Kind kindForErrno(int errnoValue);
+
+// The folder text, the platform separator and the name, without normalising the folder:
+// "C:\" gives "C:\\menu.dat" on Windows, "/media/card/" gives "/media/card//menu.dat".
+std::string joinPath(const std::string& folder, std::string_view name);
+
+// True for the names of this writer's temporary files (any case).
+bool isWriterTemporaryName(std::string_view name);
+
+// Writes `bytes` to folder/name as described above.
+std::optional<WriteError> writeFileSafely(const std::string& folder, std::string_view name,
+                                          std::span<const uint8_t> bytes,
+                                          FileOps& ops = posixFileOps());
+
+}  // namespace qm::core
