@@ -1,6 +1,7 @@
 #include "program/PageFactory.h"
 
 #include "app/ModelTable.h"
+#include "camera/CameraPage129.h"
 
 namespace qm::program {
 
@@ -8,6 +9,8 @@ std::unique_ptr<ui::Page> makePage(int templateId, ui::Host& host, app::AppState
     (void)host;
     (void)state;
     switch (templateId) {
+        case app::pages::kCamera129:
+            return std::make_unique<camera::CameraPage129>(host, state);
         default:
             return nullptr;
     }
