@@ -1,0 +1,64 @@
+#pragma once
+// A real dialog mirroring one page's dialog model. Widget events are forwarded to the page;
+// after each one the model's changes are pushed back into the widgets without firing events.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+
+#include "ui/Page.h"
+
+class wxStaticText;
+class wxButton;
+class wxTextCtrl;
+class wxChoice;
+class wxStaticBox;
+
+namespace qm::wxui {
+
+// Every dialog's colours.
+wxColour dialogBackground();
+wxColour dialogText();
+
+class PageWindow : public wxDialog {
+public:
+    PageWindow(wxWindow* parent, ui::Page& page);
+
+    // Copies every property of the model that differs from the widgets into them.
+    void pushModel();
+    // Pushes the model, then ends the modal run if the page has ended.
+    void afterUserAction();
+
+private:
+    struct Widget {
+        ui::ControlKind kind = ui::ControlKind::Label;
+        wxWindow* window = nullptr;
+        // What was last pushed into labels, buttons and lists.
+        std::string text;
+        std::vector<std::string> entries;
+        bool editable = true;
+        bool enabled = true;
+        bool visible = true;
+    };
+
+    void build();
+    wxWindow* create(const ui::ControlTemplate& c, const wxRect& pixels);
+    void pushControl(const ui::Control& control, Widget& w);
+    bool accepting() const;
+
+    void onButton(wxCommandEvent& event);
+    void onChoice(wxCommandEvent& event);
+    void onText(wxCommandEvent& event);
+    void onDigitsChar(wxKeyEvent& event);
+    void onCharHook(wxKeyEvent& event);
+    void onClose(wxCloseEvent& event);
+
+    ui::Page& page_;
+    std::map<int, Widget> widgets_;  // controls with an id
+    std::string shownTitle_;
+    bool pushing_ = false;
+};
+
+}  // namespace qm::wxui

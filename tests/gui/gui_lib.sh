@@ -1,0 +1,127 @@
+# Shared helpers of the real-window tests (bash, sourced).
+#
+# qm_gui_start starts a private Xvfb (a free display chosen by the server itself, fixed
+# screen size) and pins everything that changes how windows look or behave: GTK theme,
+# one font, an empty settings folder, English locale. Every wait is a poll with a
+# deadline; nothing sleeps for a fixed time.
+#
+# Selecting an entry of a drop-down list (a GtkComboBox under wxChoice) with real key
+# events: give the list the keyboard focus, then Home selects entry 0 and each Down the
+# next entry; every step is a real selection change, as with a user's arrow keys. No popup
+# opens, so nothing depends on where the popup menu lands. The focus starts on the first
+# control of a dialog's keyboard order, which is the order of its template (frames and
+# labels are skipped), and Tab moves it along that order. Clicking a list would open its
+# popup instead, whose position depends on the current selection.
+
+QM_GUI_SCREEN=${QM_GUI_SCREEN:-1280x1024x24}
+QM_GUI_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+qm_fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${QM_GUI_ARTIFACTS:-}" ] && qm_screenshot "failure" >/dev/null 2>&1
+  exit 1
+}
+
+qm_now_ms() { date +%s%3N; }
+
+# qm_poll SECONDS COMMAND...: runs COMMAND until it succeeds; fails the test at the deadline.
+qm_poll() {
+  local seconds=$1
+  shift
+  local deadline=$(($(qm_now_ms) + seconds * 1000))
+  until "$@"; do
+    [ "$(qm_now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+qm_gui_cleanup() {
+  [ -n "${QM_APP_PID:-}" ] && kill "$QM_APP_PID" 2>/dev/null
+  [ -n "${QM_XVFB_PID:-}" ] && kill "$QM_XVFB_PID" 2>/dev/null
+  [ -n "${QM_GUI_TMP:-}" ] && rm -rf "$QM_GUI_TMP"
+  return 0
+}
+
+# qm_gui_start ARTIFACT_DIR: display and environment for this test; screenshots go to
+# ARTIFACT_DIR.
+qm_gui_start() {
+  QM_GUI_ARTIFACTS=$1
+  mkdir -p "$QM_GUI_ARTIFACTS"
+  QM_GUI_TMP=$(mktemp -d)
+  trap qm_gui_cleanup EXIT
+  mkdir -p "$QM_GUI_TMP/config" "$QM_GUI_TMP/cache" "$QM_GUI_TMP/runtime"
+  chmod 700 "$QM_GUI_TMP/runtime"
+
+  local fdfile="$QM_GUI_TMP/display"
+  exec {QM_DISPLAY_FD}>"$fdfile"
+  Xvfb -displayfd "$QM_DISPLAY_FD" -screen 0 "$QM_GUI_SCREEN" -nolisten tcp -noreset \
+    >"$QM_GUI_TMP/xvfb.log" 2>&1 &
+  QM_XVFB_PID=$!
+  exec {QM_DISPLAY_FD}>&-
+  # The server writes its display number once it accepts connections.
+  qm_poll 15 test -s "$fdfile" || { cat "$QM_GUI_TMP/xvfb.log" >&2; qm_fail "Xvfb did not start"; }
+
+  export DISPLAY=":$(head -n1 "$fdfile")"
+  unset WAYLAND_DISPLAY LC_ALL LC_MESSAGES LANGUAGE
+  export LANG=C.UTF-8
+  export GDK_BACKEND=x11 GDK_SCALE=1 GDK_DPI_SCALE=1
+  export GTK_THEME=Adwaita
+  export FONTCONFIG_FILE="$QM_GUI_HERE/fonts.conf"
+  export XDG_CONFIG_HOME="$QM_GUI_TMP/config" XDG_CACHE_HOME="$QM_GUI_TMP/cache"
+  export XDG_RUNTIME_DIR="$QM_GUI_TMP/runtime"
+  export NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory
+  QM_SETTINGS_FILE="$XDG_CONFIG_HOME/quillmark/settings.ini"
+}
+
+# qm_app_start BINARY: starts the program in the background.
+qm_app_start() {
+  "$@" >>"$QM_GUI_TMP/app.log" 2>&1 &
+  QM_APP_PID=$!
+}
+
+# qm_app_wait_exit SECONDS: waits for the program to end and checks its exit status is 0.
+qm_app_wait_exit() {
+  qm_poll "$1" qm_app_gone || qm_fail "the program did not end within $1 s"
+  local rc=0
+  wait "$QM_APP_PID" || rc=$?
+  QM_APP_PID=
+  [ "$rc" -eq 0 ] || { cat "$QM_GUI_TMP/app.log" >&2; qm_fail "the program exited with $rc"; }
+}
+qm_app_gone() { ! kill -0 "$QM_APP_PID" 2>/dev/null; }
+
+qm_find_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n1; }
+qm_window_shown() { [ -n "$(qm_find_window "$1")" ]; }
+
+# qm_wait_window TITLE SECONDS: prints the id of the visible window with exactly this
+# title and gives it the keyboard focus (there is no window manager to do it).
+qm_wait_window() {
+  qm_poll "$2" qm_window_shown "$1" || qm_fail "no window \"$1\" within $2 s"
+  local id
+  id=$(qm_find_window "$1")
+  xdotool windowfocus "$id" mousemove --window "$id" 4 4
+  echo "$id"
+}
+
+# qm_wait_gone WINDOW_ID SECONDS
+qm_wait_gone() {
+  qm_poll "$2" qm_window_unmapped "$1" || qm_fail "window $1 still shown after $2 s"
+}
+qm_window_unmapped() { ! xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1"; }
+
+# qm_settings_has KEY VALUE: the settings file holds exactly KEY=VALUE.
+qm_settings_has() { grep -qx "$1=$2" "$QM_SETTINGS_FILE" 2>/dev/null; }
+
+# qm_keys KEY...: real key presses to the focused window.
+qm_keys() { xdotool key --delay 30 "$@"; }
+
+# qm_select_entry INDEX: selects entry INDEX of the focused drop-down list (see above).
+qm_select_entry() {
+  local keys=(Home)
+  for ((i = 0; i < $1; i++)); do keys+=(Down); done
+  qm_keys "${keys[@]}"
+}
+
+# qm_screenshot NAME: the whole screen as ARTIFACT_DIR/NAME.png.
+qm_screenshot() {
+  import -window root "$QM_GUI_ARTIFACTS/$1.png" && echo "$QM_GUI_ARTIFACTS/$1.png"
+}
