@@ -8,12 +8,13 @@ const ui::DialogTemplate& aboutDialogTemplate() {
     static const ui::DialogTemplate t{
         100,
         "About Setup",
-        200,
+        220,
         70,
         {
-            {1090, ControlKind::Label, kMakerLine, {14, 14, 176, 8}},
-            {1091, ControlKind::Label, kMakerWebAddress, {14, 28, 176, 8}},
-            {ui::kIdOk, ControlKind::Button, "OK", {75, 48, 50, 14}, ui::kDefault},
+            {0, ControlKind::Icon, "", {10, 10, 24, 24}},
+            {1090, ControlKind::Label, kMakerLine, {42, 14, 170, 8}},
+            {1091, ControlKind::Label, kMakerWebAddress, {42, 28, 170, 8}},
+            {ui::kIdOk, ControlKind::Button, "OK", {85, 48, 50, 14}, ui::kDefault},
         }};
     return t;
 }

@@ -6,12 +6,10 @@
 namespace qm::program {
 
 std::unique_ptr<ui::Page> makePage(int templateId, ui::Host& host, app::AppState& state) {
-    (void)host;
-    (void)state;
     switch (templateId) {
         case app::pages::kCamera129:
             return std::make_unique<camera::CameraPage129>(host, state);
-        default:
+        default:  // pages still to come: their button shows the main window again
             return nullptr;
     }
 }

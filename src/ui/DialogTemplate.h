@@ -6,7 +6,8 @@
 
 namespace qm::ui {
 
-enum class ControlKind { Label, Button, Edit, List, Group };
+// Icon: the program's icon, drawn to fit its rectangle.
+enum class ControlKind { Label, Button, Edit, List, Group, Icon };
 
 // Style bits of a control.
 enum Style : unsigned {

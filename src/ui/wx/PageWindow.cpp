@@ -4,6 +4,7 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -109,6 +110,9 @@ wxWindow* PageWindow::create(const ui::ControlTemplate& c, const wxRect& r) {
             box->SetForegroundColour(dialogText());
             return box;
         }
+        case ControlKind::Icon:
+            return new wxStaticBitmap(this, id, programIcon().GetBitmap(r.GetSize()),
+                                      r.GetPosition(), r.GetSize());
     }
     return nullptr;
 }
@@ -132,6 +136,7 @@ void PageWindow::pushControl(const ui::Control& c, Widget& w) {
         case ControlKind::Label:
         case ControlKind::Button:
         case ControlKind::Group:
+        case ControlKind::Icon:
             if (c.text() != w.text) {
                 w.window->SetLabel(fromUtf8(c.text()));
                 w.text = c.text();

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The first whole road through the real program: English and the "Qmk 2806MG" (model 5) in
+# the main window, Camera Setup, interval 30 seconds, a folder typed into the folder field,
+# Generate (Enter). The program's clock is pinned to 2016-01-02 03:04:05, so the written
+# menu.dat is known to the byte, its checksum included. Exit then shows the main window.
+# Usage: camera_page_test.sh PROGRAM CLI ARTIFACT_DIR
+set -euo pipefail
+program=$1
+cli=$2
+source "$(dirname "$0")/gui_lib.sh"
+qm_gui_start "$3"
+
+faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
+[ -n "$faketime_lib" ] || qm_fail "libfaketime is not installed"
+
+card="$QM_GUI_TMP/card with blank"
+mkdir -p "$card"
+menu="$card/menu.dat"
+
+# Wall clock frozen for the program only; the monotonic clock GTK's timers use stays real.
+LD_PRELOAD=$faketime_lib FAKETIME="2016-01-02 03:04:05" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+  qm_app_start "$program"
+main=$(qm_wait_window Quillmark 15)
+
+# Keyboard order of the main window: language list, model list, Camera Setup, ...
+qm_select_entry 1  # English
+qm_keys Tab
+qm_select_entry 4  # Qmk 2806MG
+qm_poll 5 qm_settings_has model 5 || qm_fail "choosing Qmk 2806MG did not store model=5"
+qm_keys Tab Return
+qm_wait_gone "$main" 10
+page=$(qm_wait_window "Quillmark 2806" 15)
+
+# The focus starts on the camera-mode list. Backwards, the keyboard order ends with
+# folder edit, Generate, Default, Exit: four steps back reach the folder edit.
+qm_keys shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
+xdotool type --delay 20 "$card"
+# Forward: Generate, Default, Exit, then the grid from the camera-mode list: image size,
+# video size, picture number, time stamp, sense level, video length, side PIR, interval
+# unit (twelve steps), and the interval value next to it.
+qm_keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+qm_select_entry 0  # Sec
+qm_keys Tab ctrl+a
+xdotool type --delay 20 30
+qm_screenshot camera-page-before-generate >/dev/null
+qm_keys Return  # Enter presses Generate, the default button
+
+qm_poll 10 test -s "$menu" || qm_fail "menu.dat was not written into $card"
+message=$(qm_wait_window Quillmark 10)
+qm_screenshot camera-page-generated >/dev/null
+
+# Worked out by hand from the byte map: mode 0, 12MP 0, 1280x720 0, one photo, video
+# length 10 s (9), time stamp on, interval 30 s (128 + 30), sense normal, timer 1 off,
+# side PIR on, time lapse off, clock 2016-01-02 03:04:05 (year code 6), English (2),
+# side PIR again at 51; CRC-16 of bytes 0..49 = 0xCC58, low byte first; CR LF.
+expected="00 00 00 00 09 00 9e 00 00 01 01 00 00 00 06 01 02 03 04 05"
+expected+="$(printf ' 00%.0s' {1..9}) 02$(printf ' 00%.0s' {1..21}) 01"
+expected+=" 00 00 00 00 58 cc 0d 0a"
+actual=$(od -An -v -tx1 "$menu" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
+[ "$actual" = "$expected" ] || qm_fail "menu.dat differs:
+  expected $expected
+  actual   $actual"
+"$cli" inspect "$menu" >/dev/null || qm_fail "quillmark-cli does not accept the written menu.dat"
+
+# OK closes the message; the page stays open for more.
+qm_keys Return
+qm_wait_gone "$message" 10
+qm_window_shown "Quillmark 2806" || qm_fail "the page closed with the message"
+
+# Exit (Escape) shows the main window again; closing it ends the program.
+xdotool windowfocus "$page"
+qm_keys Escape
+qm_wait_gone "$page" 10
+qm_wait_window Quillmark 15 >/dev/null
+qm_keys Escape
+qm_app_wait_exit 10
+echo "PASS"
