@@ -1,5 +1,7 @@
 #include "core/FileOps.h"
 
+#include <algorithm>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -116,6 +118,17 @@ int PosixFileOps::listFolder(const std::string& folder, std::vector<std::string>
 FileOps& posixFileOps() {
     static PosixFileOps ops;
     return ops;
+}
+
+int readFully(FileOps& ops, int fd, uint8_t* data, std::size_t size, std::size_t& total) {
+    total = 0;
+    while (total < size) {
+        std::size_t got = 0;
+        if (int err = ops.read(fd, data + total, size - total, got)) return err;
+        if (got == 0) break;
+        total += std::min(got, size - total);
+    }
+    return 0;
 }
 
 }  // namespace qm::core

@@ -5,6 +5,7 @@
 // fail.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -58,5 +59,9 @@ public:
 
 // The process's shared POSIX implementation (stateless).
 FileOps& posixFileOps();
+
+// Reads until `size` bytes are in or the file ends; `total` is how many arrived.
+// Returns 0 or the errno of the failing read.
+int readFully(FileOps& ops, int fd, uint8_t* data, std::size_t size, std::size_t& total);
 
 }  // namespace qm::core

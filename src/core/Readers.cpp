@@ -138,13 +138,7 @@ std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path, std::
     }
     std::vector<uint8_t> bytes(limit + 1);
     std::size_t total = 0;
-    int readErr = 0;
-    while (total < bytes.size()) {
-        std::size_t got = 0;
-        readErr = ops.read(fd, bytes.data() + total, bytes.size() - total, got);
-        if (readErr != 0 || got == 0) break;
-        total += std::min(got, bytes.size() - total);
-    }
+    const int readErr = readFully(ops, fd, bytes.data(), bytes.size(), total);
     ops.close(fd);
     if (readErr != 0) {
         error = "cannot read " + path + ": " + std::strerror(readErr);

@@ -69,13 +69,7 @@ std::optional<WriteError> verify(FileOps& ops, const std::string& tempPath,
     if (int err = ops.openForReading(tempPath, fd)) return errnoError(target, err, "reopen");
     std::vector<uint8_t> back(expected.size() + 1);
     std::size_t total = 0;
-    int readErr = 0;
-    while (total < back.size()) {
-        std::size_t got = 0;
-        readErr = ops.read(fd, back.data() + total, back.size() - total, got);
-        if (readErr != 0 || got == 0) break;
-        total += std::min(got, back.size() - total);
-    }
+    const int readErr = readFully(ops, fd, back.data(), back.size(), total);
     const int closeErr = ops.close(fd);
     if (readErr != 0) return errnoError(target, readErr, "read back");
     if (closeErr != 0) return errnoError(target, closeErr, "close after read back");
