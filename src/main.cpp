@@ -11,6 +11,7 @@
 #include "program/Program.h"
 #include "ui/wx/FileSettingsStore.h"
 #include "ui/wx/Platform.h"
+#include "ui/wx/RegistrySettingsStore.h"
 #include "ui/wx/WxHost.h"
 
 namespace {
@@ -22,7 +23,11 @@ public:
     bool OnInit() override {
         delete wxLog::SetActiveTarget(new wxLogStderr);  // no toolkit pop-ups of its own
         qm::wxui::WxHost host;
+#ifdef _WIN32
+        qm::wxui::RegistrySettingsStore store;
+#else
         qm::wxui::FileSettingsStore store(qm::wxui::FileSettingsStore::defaultPath());
+#endif
         qm::program::run(host, store, qm::app::systemLanguageId());
         finished = true;
         return false;  // the process ends when the last window is closed

@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace qm::app {
 
 int languageIdFromLocale(const char* lcAll, const char* lcMessages, const char* lang) {
@@ -22,8 +26,12 @@ int languageIdFromLocale(const char* lcAll, const char* lcMessages, const char* 
 }
 
 int systemLanguageId() {
+#ifdef _WIN32
+    return static_cast<int>(GetSystemDefaultLangID());
+#else
     return languageIdFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
                                 std::getenv("LANG"));
+#endif
 }
 
 }  // namespace qm::app
