@@ -9,10 +9,10 @@
 
 #include "app/SystemLanguage.h"
 #include "program/Program.h"
-#include "ui/wx/FileSettingsStore.h"
-#include "ui/wx/Platform.h"
-#include "ui/wx/RegistrySettingsStore.h"
-#include "ui/wx/WxHost.h"
+#include "wx/FileSettingsStore.h"
+#include "wx/Platform.h"
+#include "wx/RegistrySettingsStore.h"
+#include "wx/WxHost.h"
 
 namespace {
 

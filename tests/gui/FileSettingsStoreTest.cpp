@@ -10,7 +10,7 @@
 
 #include <wx/init.h>
 
-#include "ui/wx/FileSettingsStore.h"
+#include "wx/FileSettingsStore.h"
 
 namespace qm::wxui {
 namespace {

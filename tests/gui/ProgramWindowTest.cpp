@@ -18,8 +18,8 @@
 #include "GuiDriver.h"
 #include "app/SystemLanguage.h"
 #include "program/Program.h"
-#include "ui/wx/FileSettingsStore.h"
-#include "ui/wx/WxHost.h"
+#include "wx/FileSettingsStore.h"
+#include "wx/WxHost.h"
 
 namespace qm::wxui {
 namespace {

@@ -9,8 +9,8 @@
 #include <wx/textctrl.h>
 
 #include "GuiDriver.h"
-#include "ui/wx/PageWindow.h"
-#include "ui/wx/WxHost.h"
+#include "wx/PageWindow.h"
+#include "wx/WxHost.h"
 
 namespace qm::wxui {
 namespace {

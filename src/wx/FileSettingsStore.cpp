@@ -1,4 +1,4 @@
-#include "ui/wx/FileSettingsStore.h"
+#include "wx/FileSettingsStore.h"
 
 #include <charconv>
 #include <cstdlib>

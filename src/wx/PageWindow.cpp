@@ -1,4 +1,4 @@
-#include "ui/wx/PageWindow.h"
+#include "wx/PageWindow.h"
 
 #include <algorithm>
 
@@ -9,8 +9,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "ui/wx/Platform.h"
-#include "ui/wx/ProgramIcon.h"
+#include "wx/Platform.h"
+#include "wx/ProgramIcon.h"
 
 namespace qm::wxui {
 

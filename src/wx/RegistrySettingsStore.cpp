@@ -1,4 +1,4 @@
-#include "ui/wx/RegistrySettingsStore.h"
+#include "wx/RegistrySettingsStore.h"
 
 #ifdef _WIN32
 

@@ -1,13 +1,13 @@
-#include "ui/wx/WxHost.h"
+#include "wx/WxHost.h"
 
 #include <wx/datetime.h>
 #include <wx/dirdlg.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
-#include "ui/wx/MessageBox.h"
-#include "ui/wx/PageWindow.h"
-#include "ui/wx/Platform.h"
+#include "wx/MessageBox.h"
+#include "wx/PageWindow.h"
+#include "wx/Platform.h"
 
 namespace qm::wxui {
 

@@ -1,4 +1,4 @@
-#include "ui/wx/Platform.h"
+#include "wx/Platform.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "ui/wx/ProgramIcon.h"
+#include "wx/ProgramIcon.h"
 
 namespace qm::wxui {
 

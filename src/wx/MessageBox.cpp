@@ -1,4 +1,4 @@
-#include "ui/wx/MessageBox.h"
+#include "wx/MessageBox.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -6,9 +6,9 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-#include "ui/wx/PageWindow.h"
-#include "ui/wx/Platform.h"
-#include "ui/wx/ProgramIcon.h"
+#include "wx/PageWindow.h"
+#include "wx/Platform.h"
+#include "wx/ProgramIcon.h"
 
 namespace qm::wxui {
 
