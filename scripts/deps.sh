@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config clang libclang-rt-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   libwxgtk3.2-dev libgtk-3-dev fonts-wqy-microhei
   xvfb xauth xdotool imagemagick faketime fiu-utils util-linux jq
 )

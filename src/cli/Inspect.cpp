@@ -2,10 +2,13 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <span>
+#include <string_view>
 
 #include "core/Readers.h"
 
@@ -14,6 +17,7 @@ namespace qm::cli {
 namespace {
 
 using core::CardFileKind;
+using json = nlohmann::ordered_json;  // keys in the order written
 
 // Code page 936 bytes as UTF-8; nullopt when they are not valid code page 936.
 std::optional<std::string> toUtf8(const std::string& cp936) {
@@ -44,68 +48,90 @@ std::string hex4(uint16_t v) {
     return buf;
 }
 
-// A text for the terminal: UTF-8 where the bytes convert, control characters and
-// unconvertible bytes as \xNN.
+std::string hexString(std::string_view bytes) {
+    std::string out;
+    for (char b : bytes) out += hexByte(static_cast<uint8_t>(b));
+    return out;
+}
+
+// Length of the well-formed UTF-8 sequence at the start of `s`, 0 when there is none
+// (overlong forms, surrogates and code points above U+10FFFF are not well-formed).
+std::size_t utf8SequenceLength(std::string_view s) {
+    const auto byte = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char b = byte(0);
+    if (b < 0x80) return 1;
+    std::size_t n;
+    unsigned char low = 0x80, high = 0xBF;  // range of the second byte
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        if (b == 0xE0) low = 0xA0;
+        if (b == 0xED) high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        if (b == 0xF0) low = 0x90;
+        if (b == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (s.size() < n || byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < n; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    return n;
+}
+
+bool isUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = utf8SequenceLength(s.substr(i));
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+// Any bytes as readable UTF-8: well-formed characters as they are, other bytes as \xNN.
+// For the terminal (`forTerminal`) control characters (C0, DEL, C1) are escaped too, and a
+// backslash is doubled, so that no escape sequence reaches the terminal and an escaped
+// byte cannot be mistaken for typed text.
+std::string escapeBytes(std::string_view s, bool forTerminal) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = utf8SequenceLength(s.substr(i));
+        const auto b = static_cast<unsigned char>(s[i]);
+        const bool control = b < 0x20 || b == 0x7F ||
+                             (n == 2 && b == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0);
+        if (n == 0 || (forTerminal && control)) {
+            const std::size_t end = i + std::max<std::size_t>(n, 1);
+            for (; i < end; ++i) out += "\\x" + hexByte(static_cast<uint8_t>(s[i]));
+            continue;
+        }
+        if (forTerminal && b == '\\') out += '\\';
+        out.append(s.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+std::string forTerminal(std::string_view s) { return escapeBytes(s, true); }
+
+// A text for the terminal between double quotes: UTF-8 where the code page 936 bytes
+// convert, with control characters, quotes and unconvertible bytes escaped.
 std::string displayText(const std::string& cp936) {
     const auto utf8 = toUtf8(cp936);
-    const std::string& s = utf8 ? *utf8 : cp936;
     std::string out;
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20 || c == 0x7F || (!utf8 && c >= 0x80)) {
-            out += "\\x" + hexByte(c);
-        } else {
-            out += static_cast<char>(c);
-        }
+    for (char c : forTerminal(utf8 ? *utf8 : cp936)) {
+        if (c == '"') out += '\\';
+        out += c;
     }
     return out;
 }
 
-std::string jsonString(const std::string& utf8) {
-    std::string out = "\"";
-    for (unsigned char c : utf8) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20 || c == 0x7F) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04X", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out + "\"";
-}
+// JSON strings must be UTF-8: a path that is not keeps its well-formed characters and
+// shows each other byte as the four characters \xNN.
+std::string jsonText(std::string_view s) { return escapeBytes(s, false); }
 
-// A path may hold any bytes; JSON needs UTF-8.
-std::string jsonPath(const std::string& path) {
-    std::string safe;
-    for (unsigned char c : path) safe += c < 0x80 ? static_cast<char>(c) : '?';
-    return jsonString(safe);
-}
-
-std::string jsonBytes(std::span<const uint8_t> bytes) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i) out += ",";
-        out += std::to_string(bytes[i]);
-    }
-    return out + "]";
-}
-
-std::string hexString(std::span<const uint8_t> bytes) {
-    std::string out;
-    for (uint8_t b : bytes) out += hexByte(b);
-    return out;
-}
+std::vector<int> byteList(std::span<const uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
 
 void printBytesByOffset(std::ostream& out, std::span<const uint8_t> bytes, std::size_t first) {
     for (std::size_t i = 0; i < bytes.size(); i += 10) {
@@ -117,6 +143,8 @@ void printBytesByOffset(std::ostream& out, std::span<const uint8_t> bytes, std::
     }
 }
 
+constexpr const char* kPaddingWarning = "padding is not zero";
+
 struct Report {
     std::string path;
     std::optional<CardFileKind> kind;
@@ -124,41 +152,49 @@ struct Report {
     std::string error;  // empty when valid
     std::optional<core::MenuFileInfo> menu;
     std::optional<core::ConfigFileInfo> config;
+
+    std::vector<std::string> warnings() const {
+        std::vector<std::string> w;
+        if (config)
+            for (const auto& place : config->paddingNotZero)
+                w.push_back(std::string(kPaddingWarning) + ": " + place);
+        return w;
+    }
 };
 
 Report examine(const std::string& path) {
     Report r;
     r.path = path;
     std::string error;
-    const auto bytes = core::readFileBytes(path, error);
-    if (!bytes) {
+    const auto content = core::readFileBytes(path, error);
+    if (!content) {
         r.error = error;
         return r;
     }
     r.kind = core::identifyByName(path);
     r.identifiedBy = "name";
     if (!r.kind) {
-        r.kind = core::identifyByContent(*bytes);
+        r.kind = core::identifyByContent(content->bytes);
         r.identifiedBy = "content";
     }
     if (!r.kind) {
         r.identifiedBy = "";
-        r.error = "not a card file: " + std::to_string(bytes->size()) +
+        r.error = "not a card file: " + std::to_string(content->size) +
                   " bytes, neither its name nor its content says which file it is";
         return r;
     }
     if (*r.kind == CardFileKind::Menu) {
-        r.menu = core::decodeMenuFile(*bytes);
+        r.menu = core::decodeMenuFile(content->bytes, content->size);
         r.error = r.menu->error;
     } else {
-        r.config = core::decodeConfigFile(*bytes, *r.kind);
+        r.config = core::decodeConfigFile(content->bytes, *r.kind, content->size);
         r.error = r.config->error;
     }
     return r;
 }
 
 void printText(std::ostream& out, const Report& r) {
-    out << r.path << '\n';
+    out << forTerminal(r.path) << '\n';
     if (r.kind) out << "  file:   " << core::fileNameOf(*r.kind) << " (by " << r.identifiedBy << ")\n";
     if (r.menu) {
         const auto& m = *r.menu;
@@ -196,72 +232,80 @@ void printText(std::ostream& out, const Report& r) {
             }
         }
     }
-    out << "  status: " << (r.error.empty() ? "valid" : "INVALID: " + r.error) << "\n";
+    const auto warnings = r.warnings();
+    for (const auto& w : warnings) out << "  warning: " << w << '\n';
+    out << "  status: "
+        << (!r.error.empty()     ? "INVALID: " + forTerminal(r.error)
+            : warnings.empty() ? std::string("valid")
+                               : std::string("valid, but ") + kPaddingWarning)
+        << "\n";
 }
 
-void printJson(std::ostream& out, const Report& r) {
-    out << "    {\"path\": " << jsonPath(r.path);
-    out << ", \"file\": " << (r.kind ? jsonString(core::fileNameOf(*r.kind)) : "null");
-    out << ", \"identifiedBy\": " << (r.kind ? jsonString(r.identifiedBy) : "null");
-    out << ", \"valid\": " << (r.error.empty() ? "true" : "false");
-    out << ", \"error\": " << (r.error.empty() ? "null" : jsonPath(r.error));
-    auto common = [&out](std::size_t size, bool sizeOk, bool frameOk, bool crcOk, uint16_t stored,
-                         uint16_t computed) {
-        out << ", \"size\": " << size << ", \"sizeOk\": " << (sizeOk ? "true" : "false");
+json toJson(const Report& r) {
+    json j;
+    j["path"] = jsonText(r.path);
+    if (!isUtf8(r.path)) j["pathHex"] = hexString(r.path);  // the exact bytes
+    j["file"] = r.kind ? json(core::fileNameOf(*r.kind)) : json(nullptr);
+    j["identifiedBy"] = r.kind ? json(r.identifiedBy) : json(nullptr);
+    j["valid"] = r.error.empty();
+    j["error"] = r.error.empty() ? json(nullptr) : json(jsonText(r.error));
+    j["warnings"] = r.warnings();
+    auto common = [&j](uint64_t size, bool sizeOk, bool frameOk, bool crcOk, uint16_t stored,
+                       uint16_t computed) {
+        j["size"] = size;
+        j["sizeOk"] = sizeOk;
         if (!sizeOk) return false;
-        out << ", \"frameOk\": " << (frameOk ? "true" : "false")
-            << ", \"crcOk\": " << (crcOk ? "true" : "false") << ", \"storedCrc\": " << stored
-            << ", \"computedCrc\": " << computed;
+        j["frameOk"] = frameOk;
+        j["crcOk"] = crcOk;
+        j["storedCrc"] = stored;
+        j["computedCrc"] = computed;
         return true;
     };
     if (r.menu) {
         const auto& m = *r.menu;
         if (common(m.size, m.sizeOk, m.frameOk, m.crcOk, m.storedCrc, m.computedCrc)) {
             const auto bytes = std::span<const uint8_t>(m.record.bytes);
-            out << ", \"settings\": " << jsonBytes(bytes.first(50))
-                << ", \"outsideCrc\": " << jsonBytes(bytes.subspan(50, 6));
+            j["settings"] = byteList(bytes.first(50));
+            j["outsideCrc"] = byteList(bytes.subspan(50, 6));
         }
     }
     if (r.config) {
         const auto& c = *r.config;
         if (common(c.size, c.sizeOk, c.frameOk, c.crcOk, c.storedCrc, c.computedCrc)) {
             if (c.kind == CardFileKind::Setup)
-                out << ", \"internationalNumbers\": "
-                    << (!c.crcOk ? "null" : c.internationalNumbers ? "true" : "false");
-            out << ", \"settings\": "
-                << jsonBytes(std::span<const uint8_t>(c.settings).first(56)) << ", \"texts\": [";
+                j["internationalNumbers"] = c.crcOk ? json(c.internationalNumbers) : json(nullptr);
+            j["settings"] = byteList(std::span<const uint8_t>(c.settings).first(56));
+            json texts = json::array();
             for (std::size_t t = 0; t < c.texts.size(); ++t) {
                 const auto& f = c.texts[t];
                 const auto utf8 = toUtf8(f.bytes);
-                out << (t ? ", " : "") << "{\"record\": " << t + 1
-                    << ", \"length\": " << static_cast<unsigned>(f.lengthByte)
-                    << ", \"hex\": \""
-                    << hexString({reinterpret_cast<const uint8_t*>(f.bytes.data()), f.bytes.size()})
-                    << "\", \"text\": " << (utf8 ? jsonString(*utf8) : "null") << "}";
+                texts.push_back({{"record", t + 1},
+                                 {"length", f.lengthByte},
+                                 {"hex", hexString(f.bytes)},
+                                 {"text", utf8 ? json(*utf8) : json(nullptr)}});
             }
-            out << "]";
+            j["texts"] = std::move(texts);
         }
     }
-    out << "}";
+    return j;
 }
 
 }  // namespace
 
-bool inspectFiles(const std::vector<std::string>& paths, bool json, std::ostream& out) {
+bool inspectFiles(const std::vector<std::string>& paths, bool asJson, std::ostream& out) {
     bool allValid = true;
-    if (json) out << "{\n  \"files\": [\n";
+    json files = json::array();
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const Report r = examine(paths[i]);
         allValid = allValid && r.error.empty();
-        if (json) {
-            printJson(out, r);
-            out << (i + 1 < paths.size() ? ",\n" : "\n");
+        if (asJson) {
+            files.push_back(toJson(r));
         } else {
             if (i) out << '\n';
             printText(out, r);
         }
     }
-    if (json) out << "  ],\n  \"valid\": " << (allValid ? "true" : "false") << "\n}\n";
+    if (asJson) out << json{{"files", std::move(files)}, {"valid", allValid}}.dump(2) << '\n';
     return allValid;
 }
 

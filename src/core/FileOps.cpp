@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,6 +96,7 @@ int PosixFileOps::stat(const std::string& path, EntryInfo& info) {
     info = {};
     if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? 0 : lastError();
     info.mode = st.st_mode & 07777;
+    info.size = static_cast<uint64_t>(st.st_size);
     if (S_ISDIR(st.st_mode))
         info.type = EntryType::Directory;
     else if (S_ISREG(st.st_mode))
@@ -113,6 +115,28 @@ int PosixFileOps::listFolder(const std::string& folder, std::vector<std::string>
     const int result = errno;
     ::closedir(dir);
     return result;
+}
+
+int PosixFileOps::tryLock(int fd, bool& acquired) {
+    acquired = false;
+    int r;
+    do {
+        r = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (r != 0 && errno == EINTR);
+    if (r == 0) {
+        acquired = true;
+        return 0;
+    }
+    return errno == EWOULDBLOCK ? 0 : lastError();
+}
+
+int PosixFileOps::namesOpenFile(const std::string& path, int fd, bool& same) {
+    same = false;
+    struct stat byPath {}, open {};
+    if (::fstat(fd, &open) != 0) return lastError();
+    if (::lstat(path.c_str(), &byPath) != 0) return errno == ENOENT ? 0 : lastError();
+    same = byPath.st_dev == open.st_dev && byPath.st_ino == open.st_ino;
+    return 0;
 }
 
 FileOps& posixFileOps() {

@@ -15,7 +15,8 @@ enum class EntryType { Missing, Directory, Regular, Other };
 
 struct EntryInfo {
     EntryType type = EntryType::Missing;
-    unsigned mode = 0;  // permission bits
+    unsigned mode = 0;   // permission bits
+    uint64_t size = 0;   // bytes, for a regular file
 };
 
 class FileOps {
@@ -39,6 +40,11 @@ public:
     // stat(2) that follows links; a missing entry is type Missing with result 0.
     virtual int stat(const std::string& path, EntryInfo& info) = 0;
     virtual int listFolder(const std::string& folder, std::vector<std::string>& names) = 0;
+    // Takes an advisory exclusive lock on the open file without waiting; `acquired` is false
+    // when another open file holds it. The lock ends when the descriptor is closed.
+    virtual int tryLock(int fd, bool& acquired) = 0;
+    // Whether `path` still names the open file (false once it was removed or replaced).
+    virtual int namesOpenFile(const std::string& path, int fd, bool& same) = 0;
 };
 
 class PosixFileOps : public FileOps {
@@ -55,6 +61,8 @@ public:
     int syncFolder(const std::string& folder) override;
     int stat(const std::string& path, EntryInfo& info) override;
     int listFolder(const std::string& folder, std::vector<std::string>& names) override;
+    int tryLock(int fd, bool& acquired) override;
+    int namesOpenFile(const std::string& path, int fd, bool& same) override;
 };
 
 // The process's shared POSIX implementation (stateless).

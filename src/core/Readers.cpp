@@ -26,6 +26,12 @@ Record recordAt(std::span<const uint8_t> data, std::size_t index) {
     return r;
 }
 
+bool allZero(const Record& r, std::size_t from, std::size_t to) {
+    return std::all_of(r.begin() + static_cast<std::ptrdiff_t>(from),
+                       r.begin() + static_cast<std::ptrdiff_t>(to),
+                       [](uint8_t b) { return b == 0; });
+}
+
 uint16_t storedCrcOf(const Record& r) {
     return static_cast<uint16_t>(r[kCrcLowOffset] | (r[kCrcHighOffset] << 8));
 }
@@ -41,11 +47,11 @@ const char* fileNameOf(CardFileKind kind) {
     return "";
 }
 
-MenuFileInfo decodeMenuFile(std::span<const uint8_t> data) {
+MenuFileInfo decodeMenuFile(std::span<const uint8_t> data, std::optional<uint64_t> fileSize) {
     MenuFileInfo info;
-    info.size = data.size();
-    if (data.size() != kRecordSize) {
-        info.error = "menu.dat must be 60 bytes, this file has " + std::to_string(data.size());
+    info.size = fileSize.value_or(data.size());
+    if (data.size() != kRecordSize || info.size != kRecordSize) {
+        info.error = "menu.dat must be 60 bytes, this file has " + std::to_string(info.size);
         return info;
     }
     info.sizeOk = true;
@@ -62,13 +68,14 @@ MenuFileInfo decodeMenuFile(std::span<const uint8_t> data) {
     return info;
 }
 
-ConfigFileInfo decodeConfigFile(std::span<const uint8_t> data, CardFileKind kind) {
+ConfigFileInfo decodeConfigFile(std::span<const uint8_t> data, CardFileKind kind,
+                                std::optional<uint64_t> fileSize) {
     ConfigFileInfo info;
     info.kind = kind == CardFileKind::Smtp ? CardFileKind::Smtp : CardFileKind::Setup;
     const std::string name = fileNameOf(info.kind);
-    info.size = data.size();
-    if (data.size() != kConfigFileSize) {
-        info.error = name + " must be 720 bytes, this file has " + std::to_string(data.size());
+    info.size = fileSize.value_or(data.size());
+    if (data.size() != kConfigFileSize || info.size != kConfigFileSize) {
+        info.error = name + " must be 720 bytes, this file has " + std::to_string(info.size);
         return info;
     }
     info.sizeOk = true;
@@ -102,6 +109,8 @@ ConfigFileInfo decodeConfigFile(std::span<const uint8_t> data, CardFileKind kind
     Record settings = recordAt(data, 0);
     scrambleRecord(settings);
     info.settings = settings;
+    if (!allZero(settings, kCrcLowOffset, kCrOffset))
+        info.paddingNotZero.push_back("settings record bytes 56..57");
     for (std::size_t t = 0; t < kTextCount; ++t) {
         Record r = recordAt(data, t + 1);
         scrambleRecord(r);
@@ -112,12 +121,17 @@ ConfigFileInfo decodeConfigFile(std::span<const uint8_t> data, CardFileKind kind
         if (field.lengthByte > kMaxTextBytes && info.error.empty())
             info.error = "text record " + std::to_string(t + 1) + " has length " +
                          std::to_string(field.lengthByte) + ", more than 50";
+        if (!allZero(r, length, kTextLengthOffset))
+            info.paddingNotZero.push_back("text record " + std::to_string(t + 1) +
+                                          " after its text");
     }
+    if (!allZero(recordAt(data, kDataRecordCount), 0, kCrcLowOffset))
+        info.paddingNotZero.push_back("record 11 bytes 0..55");
     return info;
 }
 
-std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path, std::string& error,
-                                                  std::size_t limit, FileOps& ops) {
+std::optional<FileContent> readFileBytes(const std::string& path, std::string& error,
+                                         std::size_t limit, FileOps& ops) {
     EntryInfo entry;
     if (int err = ops.stat(path, entry)) {
         error = "cannot read " + path + ": " + std::strerror(err);
@@ -145,31 +159,34 @@ std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path, std::
         return std::nullopt;
     }
     bytes.resize(total);
-    return bytes;
+    // Beyond the limit the size comes from the file system; a file still growing may have
+    // more bytes than it said.
+    const uint64_t size = total > limit ? std::max<uint64_t>(entry.size, total) : total;
+    return FileContent{std::move(bytes), size};
 }
 
 MenuFileInfo readMenuFile(const std::string& path, FileOps& ops) {
     std::string error;
-    auto bytes = readFileBytes(path, error, 64 * 1024, ops);
-    if (!bytes) {
+    auto content = readFileBytes(path, error, 64 * 1024, ops);
+    if (!content) {
         MenuFileInfo info;
         info.error = error;
         return info;
     }
-    return decodeMenuFile(*bytes);
+    return decodeMenuFile(content->bytes, content->size);
 }
 
 namespace {
 ConfigFileInfo readConfigFile(const std::string& path, CardFileKind kind, FileOps& ops) {
     std::string error;
-    auto bytes = readFileBytes(path, error, 64 * 1024, ops);
-    if (!bytes) {
+    auto content = readFileBytes(path, error, 64 * 1024, ops);
+    if (!content) {
         ConfigFileInfo info;
         info.kind = kind;
         info.error = error;
         return info;
     }
-    return decodeConfigFile(*bytes, kind);
+    return decodeConfigFile(content->bytes, kind, content->size);
 }
 }  // namespace
 

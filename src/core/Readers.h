@@ -21,7 +21,7 @@ const char* fileNameOf(CardFileKind kind);
 
 struct MenuFileInfo {
     std::string error;  // empty when the file is valid
-    std::size_t size = 0;
+    uint64_t size = 0;  // of the whole file, also when only a part of it was read
     bool sizeOk = false;
     bool frameOk = false;  // CR LF at 58, 59
     bool crcOk = false;
@@ -40,7 +40,7 @@ struct TextField {
 struct ConfigFileInfo {
     CardFileKind kind = CardFileKind::Setup;
     std::string error;  // empty when the file is valid
-    std::size_t size = 0;
+    uint64_t size = 0;  // of the whole file, also when only a part of it was read
     bool sizeOk = false;
     bool frameOk = false;  // CR LF at the end of all twelve records
     bool crcOk = false;
@@ -50,18 +50,29 @@ struct ConfigFileInfo {
     bool internationalNumbers = false;
     Record settings{};  // record 0 unscrambled, when the size is right
     std::array<TextField, kTextCount> texts{};
+    // Bytes the format fills with zeros but the camera does not read, where they are not
+    // zero ("record 11 bytes 0..55", ...). A file can be valid with them.
+    std::vector<std::string> paddingNotZero;
 
     bool ok() const { return error.empty(); }
 };
 
-MenuFileInfo decodeMenuFile(std::span<const uint8_t> data);
-ConfigFileInfo decodeConfigFile(std::span<const uint8_t> data, CardFileKind kind);
+// `fileSize` is the size of the whole file when `data` is only its first part.
+MenuFileInfo decodeMenuFile(std::span<const uint8_t> data,
+                            std::optional<uint64_t> fileSize = std::nullopt);
+ConfigFileInfo decodeConfigFile(std::span<const uint8_t> data, CardFileKind kind,
+                                std::optional<uint64_t> fileSize = std::nullopt);
+
+struct FileContent {
+    std::vector<uint8_t> bytes;  // at most limit + 1 of them
+    uint64_t size = 0;           // the file's real size
+};
 
 // Reads at most `limit` bytes plus one of a file, so an oversized file is detected without
 // reading it whole. On failure returns nullopt and sets `error`.
-std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path, std::string& error,
-                                                  std::size_t limit = 64 * 1024,
-                                                  FileOps& ops = posixFileOps());
+std::optional<FileContent> readFileBytes(const std::string& path, std::string& error,
+                                         std::size_t limit = 64 * 1024,
+                                         FileOps& ops = posixFileOps());
 
 MenuFileInfo readMenuFile(const std::string& path, FileOps& ops = posixFileOps());
 ConfigFileInfo readSetupFile(const std::string& path, FileOps& ops = posixFileOps());

@@ -26,6 +26,19 @@ WriteError errnoError(const std::string& path, int err, const char* step) {
     return makeError(kindForErrno(err), path, err, step);
 }
 
+// A file or folder that vanished during the write means a removed card only when the
+// folder itself is gone; otherwise something else removed the entry.
+WriteError writeStepError(FileOps& ops, const std::string& folder, const std::string& path,
+                          int err, const char* step) {
+    WriteError error = errnoError(path, err, step);
+    if (err == ENOENT) {
+        EntryInfo info;
+        if (ops.stat(folder, info) == 0 && info.type == EntryType::Directory)
+            error.kind = Kind::Other;
+    }
+    return error;
+}
+
 std::string temporaryName(unsigned number) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "QMW%05X.TMP", number & 0xFFFFF);
@@ -38,11 +51,53 @@ unsigned nextTemporaryNumber() {
     return pid * 2654435761u + counter.fetch_add(1) * 40503u;
 }
 
+// Removes temporary files that no live writer holds: a writer keeps its temporary file
+// locked from creation to rename, so a locked file belongs to a write in flight (of this or
+// another program) and stays.
 void removeLeftovers(const std::string& folder, FileOps& ops) {
     std::vector<std::string> names;
     if (ops.listFolder(folder, names) != 0) return;  // the writing steps will report it
-    for (const auto& n : names)
-        if (isWriterTemporaryName(n)) ops.unlink(joinPath(folder, n));
+    for (const auto& n : names) {
+        if (!isWriterTemporaryName(n)) continue;
+        const std::string path = joinPath(folder, n);
+        int fd = -1;
+        if (ops.openForReading(path, fd) != 0) continue;
+        bool locked = false, same = false;
+        if (ops.tryLock(fd, locked) == 0 && locked && ops.namesOpenFile(path, fd, same) == 0 &&
+            same)
+            ops.unlink(path);
+        ops.close(fd);
+    }
+}
+
+// Creates a new temporary file in `folder` and locks it against the leftover cleanup of
+// other writers. `fd` is for writing; `lockFd` holds the lock until it is closed, after
+// the rename.
+int createLockedTemporary(FileOps& ops, const std::string& folder, std::string& tempPath,
+                          int& fd, int& lockFd) {
+    for (int attempt = 0;; ++attempt) {
+        tempPath = joinPath(folder, temporaryName(nextTemporaryNumber()));
+        int err = ops.createExclusive(tempPath, fd);
+        if (err == 0) {
+            // Between creating and locking, another writer's cleanup may have taken the file
+            // for a leftover: then it is gone (or going) and a new name is tried.
+            bool locked = false, same = false;
+            err = ops.openForReading(tempPath, lockFd);
+            if (err == 0) {
+                err = ops.tryLock(lockFd, locked);
+                if (err == 0 && locked) err = ops.namesOpenFile(tempPath, lockFd, same);
+                if (err == 0 && locked && same) return 0;
+                ops.close(lockFd);
+            }
+            ops.close(fd);
+            if (err != 0 && err != ENOENT) {
+                ops.unlink(tempPath);
+                return err;
+            }
+            err = EEXIST;  // taken away: try another name
+        }
+        if (err != EEXIST || attempt + 1 == kCreateAttempts) return err;
+    }
 }
 
 // Writes all bytes with as many write calls as the system needs.
@@ -166,34 +221,38 @@ std::optional<WriteError> writeFileSafely(const std::string& folder, std::string
     removeLeftovers(folder, ops);
 
     std::string tempPath;
-    int fd = -1;
-    for (int attempt = 0;; ++attempt) {
-        tempPath = joinPath(folder, temporaryName(nextTemporaryNumber()));
-        const int err = ops.createExclusive(tempPath, fd);
-        if (err == 0) break;
-        if (err != EEXIST || attempt + 1 == kCreateAttempts) return errnoError(target, err, "open");
-    }
+    int fd = -1, lockFd = -1;
+    if (int err = createLockedTemporary(ops, folder, tempPath, fd, lockFd))
+        return writeStepError(ops, folder, target, err, "open");
 
-    // From here on a failure removes the temporary file.
+    // From here on a failure removes the temporary file, then lets go of its lock.
     auto fail = [&](WriteError error, bool closeFirst) {
         if (closeFirst) ops.close(fd);
         ops.unlink(tempPath);
+        ops.close(lockFd);
         return std::optional<WriteError>(std::move(error));
+    };
+    auto stepError = [&](int err, const char* step) {
+        return writeStepError(ops, folder, target, err, step);
     };
 
     bool noProgress = false;
     if (int err = writeAll(ops, fd, bytes, noProgress))
         return fail(noProgress ? makeError(Kind::CardFull, target, err, "short write")
-                               : errnoError(target, err, "write"),
+                               : stepError(err, "write"),
                     true);
-    if (int err = ops.fsync(fd)) return fail(errnoError(target, err, "sync"), true);
+    if (int err = ops.fsync(fd)) return fail(stepError(err, "sync"), true);
     ops.dropCache(fd);  // advice only: a system that ignores it still gets a compared read
-    if (int err = ops.close(fd)) return fail(errnoError(target, err, "close"), false);
+    if (int err = ops.close(fd)) return fail(stepError(err, "close"), false);
 
-    if (auto error = verify(ops, tempPath, target, bytes)) return fail(std::move(*error), false);
+    if (auto error = verify(ops, tempPath, target, bytes)) {
+        if (error->errnoValue == ENOENT) *error = stepError(ENOENT, error->step.c_str());
+        return fail(std::move(*error), false);
+    }
 
-    if (int err = ops.rename(tempPath, target)) return fail(errnoError(target, err, "rename"), false);
-    if (int err = ops.syncFolder(folder)) return errnoError(target, err, "sync folder");
+    if (int err = ops.rename(tempPath, target)) return fail(stepError(err, "rename"), false);
+    ops.close(lockFd);
+    if (int err = ops.syncFolder(folder)) return stepError(err, "sync folder");
     return std::nullopt;
 }
 

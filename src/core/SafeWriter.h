@@ -2,7 +2,9 @@
 // The one way card files are written. Made for memory cards (FAT/exFAT) that may be
 // write-protected, full or pulled out at any moment:
 //   1. the folder must exist and be a folder;
-//   2. temporary files this writer left behind after an earlier crash are removed;
+//   2. temporary files this writer left behind after an earlier crash are removed, but not
+//      those of a write in flight (the writer holds an advisory lock on its temporary file
+//      from creation to rename), so several programs can write into one folder at once;
 //   3. the bytes go to a new temporary file with an 8.3 name ("QMW" + 5 hex digits + ".TMP")
 //      in the same folder, which is synced to the card;
 //   4. its cached pages are dropped and it is read back from the card and compared;
@@ -28,6 +30,7 @@ struct WriteError {
         ReadOnlyMedium,  // EROFS
         CardFull,        // ENOSPC, EFBIG, EDQUOT, a write that makes no progress
         CardRemoved,     // EIO, ENODEV, ENXIO, or the folder vanished during the write
+                         // (a file vanishing from a folder still there is Other)
         NoPermission,    // EACCES, EPERM, or a target marked read-only
         NoSuchFolder,
         NotAFolder,

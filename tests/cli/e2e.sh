@@ -180,6 +180,81 @@ inspect_fixtures)
     expect_eq 1 "$?" "exit status for $f"
   done
   ;;
+output_errors)
+  # A report that cannot be written is an error, whatever the command printed.
+  make_old menu "$tmp/a"
+  for args in "inspect $tmp/a/menu.dat" "inspect --json $tmp/a/menu.dat" \
+      "inspect $tmp/absent.dat" "--help" "--version"; do
+    # shellcheck disable=SC2086
+    "$CLI" $args >/dev/full 2>"$tmp/err"
+    expect_eq 3 "$?" "exit status of '$args' into a full device"
+    expect_contains "$(cat "$tmp/err")" "quillmark-cli: cannot write the output: No space left on device"
+    # shellcheck disable=SC2086
+    "$CLI" $args >&- 2>"$tmp/err"
+    expect_eq 3 "$?" "exit status of '$args' with standard output closed"
+    expect_contains "$(cat "$tmp/err")" "quillmark-cli: cannot write the output"
+  done
+  ;;
+inspect_real_size)
+  # Sparse files: the size shown is the file's, however little of it is read.
+  mkdir "$tmp/a"
+  for size in 61 65537 2147483648; do
+    truncate -s "$size" "$tmp/a/menu.dat" "$tmp/a/big.bin" "$tmp/a/setup.dat"
+    out=$("$CLI" inspect "$tmp/a/menu.dat" "$tmp/a/big.bin" "$tmp/a/setup.dat")
+    expect_eq 1 "$?" "exit status"
+    expect_contains "$out" "size:   $size bytes (expected 60)"
+    expect_contains "$out" "INVALID: menu.dat must be 60 bytes, this file has $size"
+    expect_contains "$out" "INVALID: not a card file: $size bytes"
+    expect_contains "$out" "size:   $size bytes (expected 720)"
+    if command -v jq >/dev/null; then
+      "$CLI" inspect --json "$tmp/a/menu.dat" >"$tmp/out.json"
+      jq -e ".files[0].size == $size" "$tmp/out.json" >/dev/null || fail "JSON size for $size"
+    fi
+    rm "$tmp/a/"*
+  done
+  ;;
+inspect_path_names)
+  command -v jq >/dev/null || skip "jq not installed"
+  make_old menu "$tmp/a"
+  names=("中文.dat" $'\xff.dat' $'\xfe.dat' $'caf\xc3\xa9.dat' $'caf\xe9.dat' $'esc\e[31mred.dat'
+         $'line\nbreak.dat')
+  for n in "${names[@]}"; do cp "$tmp/a/menu.dat" "$tmp/$n"; done
+  "$CLI" inspect --json "${names[@]/#/$tmp/}" >"$tmp/out.json"
+  expect_eq 0 "$?" "exit status"
+  jq -e --arg dir "$tmp/" '
+    [.files[].path] as $p |
+    $p[0] == $dir + "中文.dat" and $p[1] == $dir + "\\xFF.dat" and $p[2] == $dir + "\\xFE.dat" and
+    $p[3] == $dir + "café.dat" and $p[4] == $dir + "caf\\xE9.dat" and
+    $p[5] == $dir + "esc\u001b[31mred.dat" and $p[6] == $dir + "line\nbreak.dat" and
+    (.files[0] | has("pathHex") | not) and (.files[3] | has("pathHex") | not) and
+    (.files[1].pathHex | endswith("FF2E646174")) and (.files[4].pathHex | endswith("636166E92E646174")) and
+    ($p | unique | length) == 7 and all(.files[]; .valid)
+  ' "$tmp/out.json" >/dev/null || fail "JSON paths wrong: $(cat "$tmp/out.json")"
+  # The text report shows control characters escaped; nothing reaches the terminal raw.
+  out=$("$CLI" inspect "${names[@]/#/$tmp/}")
+  expect_eq 0 "$?" "exit status"
+  grep -q $'\e' <<<"$out" && fail "escape character passed to the terminal"
+  for needle in "$tmp/中文.dat" "$tmp/\\xFF.dat" "$tmp/café.dat" "$tmp/caf\\xE9.dat" \
+      "$tmp/esc\\x1B[31mred.dat" "$tmp/line\\x0Abreak.dat"; do
+    expect_contains "$out" "$needle"
+  done
+  ;;
+inspect_padding)
+  command -v jq >/dev/null || skip "jq not installed"
+  make_old smtp "$tmp/a"
+  # Record 11 bytes 0..55 lie outside the CRC: the file stays valid.
+  printf '\x01' | dd of="$tmp/a/smtp.dat" bs=1 seek=670 conv=notrunc status=none
+  out=$("$CLI" inspect "$tmp/a/smtp.dat")
+  expect_eq 0 "$?" "exit status"
+  expect_contains "$out" "warning: padding is not zero: record 11 bytes 0..55"
+  expect_contains "$out" "status: valid, but padding is not zero"
+  "$CLI" inspect --json "$tmp/a/smtp.dat" | jq -e '
+    .valid and .files[0].warnings == ["padding is not zero: record 11 bytes 0..55"]' >/dev/null ||
+    fail "JSON padding warning missing"
+  make_old menu "$tmp/b"
+  "$CLI" inspect --json "$tmp/b/menu.dat" | jq -e '.files[0].warnings == []' >/dev/null ||
+    fail "warning for a clean file"
+  ;;
 usage)
   "$CLI" >/dev/null 2>&1
   expect_eq 2 "$?" "no command"

@@ -148,6 +148,37 @@ TEST(ConfigReader, TextIsCutAtItsLengthByteEvenWhenPaddingIsNotZero) {
     EXPECT_EQ(info.texts[0].bytes, "url");
 }
 
+// Bytes the camera does not read but the format fills with zeros: a valid file, with a
+// warning that names the place.
+TEST(ConfigReader, PaddingThatIsNotZeroIsNamedButKeepsTheFileValid) {
+    struct Case {
+        Edit edit;
+        std::vector<std::string> places;
+    };
+    const Case cases[] = {
+        {[](Bytes&) {}, {}},
+        {[](Bytes& b) { b[56] = 1; }, {"settings record bytes 56..57"}},
+        {[](Bytes& b) { b[57] = 0x80; }, {"settings record bytes 56..57"}},
+        {[](Bytes& b) { b[1 * 60 + 3] = scrambleByte('!'); }, {"text record 1 after its text"}},
+        {[](Bytes& b) { b[3 * 60 + 0] = scrambleByte('x'); }, {"text record 3 after its text"}},
+        {[](Bytes& b) { b[10 * 60 + 56] = 7; }, {"text record 10 after its text"}},
+        {[](Bytes& b) { b[660] = 1; }, {"record 11 bytes 0..55"}},
+        {[](Bytes& b) {
+             b[715] = 0xFF;
+             b[2 * 60 + 50] = 1;
+         },
+         {"text record 2 after its text", "record 11 bytes 0..55"}},
+    };
+    for (const Case& c : cases) {
+        Bytes b = validConfig(15);
+        c.edit(b);
+        refreshCrc(b, 15);
+        const auto info = decodeConfigFile(b, CardFileKind::Smtp);
+        EXPECT_TRUE(info.ok()) << info.error;
+        EXPECT_EQ(info.paddingNotZero, c.places);
+    }
+}
+
 TEST(Readers, IdentifyFilesByNameAndByContent) {
     EXPECT_EQ(identifyByName("/card/MENU.DAT"), CardFileKind::Menu);
     EXPECT_EQ(identifyByName("C:\\card\\Setup.dat"), CardFileKind::Setup);
@@ -178,6 +209,9 @@ TEST(Readers, ReadFromDiskAndReportWhatStopsThem) {
     const auto big = readSmtpFile(folder.file("big.dat"));
     EXPECT_FALSE(big.ok());
     EXPECT_NE(big.error.find("720 bytes"), std::string::npos) << big.error;
+    // The size reported is the file's, not how much of it was read.
+    EXPECT_EQ(big.size, 200000u);
+    EXPECT_NE(big.error.find("has 200000"), std::string::npos) << big.error;
 }
 
 // The fixture files: valid ones decode, near misses do not. The first part of a fixture's

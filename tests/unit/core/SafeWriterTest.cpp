@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 #include "TempFolder.h"
 #include "core/ConfigRecordFile.h"
@@ -104,6 +106,43 @@ TEST(SafeWriter, RemovesItsOwnLeftoversButNothingElse) {
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"OTHER.TMP", "QMW1234.TMP", "menu.dat"}));
 }
 
+TEST(SafeWriter, LeftoversHeldByAWriteInFlightStay) {
+    TempFolder folder;
+    test::writeBytes(folder.file("QMW00001.TMP"), {0});
+    test::writeBytes(folder.file("QMW00002.TMP"), {0});
+    int fd = -1;
+    bool locked = false;
+    ASSERT_EQ(posixFileOps().openForReading(folder.file("QMW00002.TMP"), fd), 0);
+    ASSERT_EQ(posixFileOps().tryLock(fd, locked), 0);
+    ASSERT_TRUE(locked);
+    ASSERT_FALSE(writeMenuFile(folder.path(), menuWith(1)));
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"QMW00002.TMP", "menu.dat"}));
+    posixFileOps().close(fd);
+    ASSERT_FALSE(writeMenuFile(folder.path(), menuWith(1)));
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"menu.dat"});
+}
+
+// Two programs writing into one folder: neither removes the other's file in flight.
+TEST(SafeWriter, ParallelWritersInOneFolderAllSucceed) {
+    TempFolder folder;
+    constexpr int kRounds = 200;
+    auto writeMany = [&](const char* name, std::vector<std::string>& failures) {
+        for (int i = 0; i < kRounds; ++i) {
+            const MenuRecord r = menuWith(static_cast<uint8_t>(i));
+            if (auto error = writeFileSafely(folder.path(), name, r.bytes))
+                failures.push_back(error->describe());
+        }
+    };
+    std::vector<std::string> failuresA, failuresB;
+    std::thread a(writeMany, "menu.dat", std::ref(failuresA));
+    std::thread b(writeMany, "other.dat", std::ref(failuresB));
+    a.join();
+    b.join();
+    EXPECT_EQ(failuresA, std::vector<std::string>{});
+    EXPECT_EQ(failuresB, std::vector<std::string>{});
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"menu.dat", "other.dat"}));
+}
+
 TEST(SafeWriter, ClearCopyOfAnEarlierProgramGoesOnlyAfterASuccessfulWrite) {
     TempFolder folder;
     test::writeBytes(folder.file("mms.dat"), Bytes(660, 0));
@@ -159,13 +198,13 @@ public:
     FaultyFileOps(Step step, int err) : step_(step), err_(err) {}
 
     int createExclusive(const std::string& path, int& fd) override {
-        if (step_ == Step::Open) return err_;
+        if (step_ == Step::Open) return fault();
         const int r = PosixFileOps::createExclusive(path, fd);
         if (r == 0) writeFd_ = fd;
         return r;
     }
     int write(int fd, const void* data, std::size_t size, std::size_t& written) override {
-        if (step_ == Step::Write) return err_;
+        if (step_ == Step::Write) return fault();
         if (step_ == Step::ShortWrite) {
             // The first call takes half, then the medium takes nothing more.
             if (shortWriteDone_) {
@@ -187,13 +226,13 @@ public:
         return r;
     }
     int read(int fd, void* data, std::size_t size, std::size_t& got) override {
-        if (step_ == Step::ReadBack) return err_;
+        if (step_ == Step::ReadBack) return fault();
         const int r = PosixFileOps::read(fd, data, size, got);
         if (step_ == Step::Corrupt && got > 0) static_cast<uint8_t*>(data)[got / 2] ^= 0x04;
         return r;
     }
     int rename(const std::string& from, const std::string& to) override {
-        if (step_ == Step::Rename) return err_;
+        if (step_ == Step::Rename) return fault();
         return PosixFileOps::rename(from, to);
     }
     int syncFolder(const std::string& folder) override {
@@ -201,7 +240,15 @@ public:
         return PosixFileOps::syncFolder(folder);
     }
 
+    // Runs just before the fault is reported (the card pulled out, say).
+    std::function<void()> beforeFault = [] {};
+
 private:
+    int fault() {
+        beforeFault();
+        return err_;
+    }
+
     Step step_;
     int err_;
     int writeFd_ = -1;
@@ -221,7 +268,7 @@ const FaultCase kFaultCases[] = {
     {"open: no rights", Step::Open, EACCES, Kind::NoPermission, EACCES},
     {"open: not permitted", Step::Open, EPERM, Kind::NoPermission, EPERM},
     {"open: no room for an entry", Step::Open, ENOSPC, Kind::CardFull, ENOSPC},
-    {"open: folder vanished", Step::Open, ENOENT, Kind::CardRemoved, ENOENT},
+    {"open: entry vanished, folder there", Step::Open, ENOENT, Kind::Other, ENOENT},
     {"open: device gone", Step::Open, ENODEV, Kind::CardRemoved, ENODEV},
     {"short write, then nothing", Step::ShortWrite, 0, Kind::CardFull, ENOSPC},
     {"short write, then too big", Step::ShortWrite, EFBIG, Kind::CardFull, EFBIG},
@@ -239,6 +286,7 @@ const FaultCase kFaultCases[] = {
     {"rename: no rights", Step::Rename, EACCES, Kind::NoPermission, EACCES},
     {"rename: I/O error", Step::Rename, EIO, Kind::CardRemoved, EIO},
     {"rename: other", Step::Rename, EBUSY, Kind::Other, EBUSY},
+    {"rename: file vanished, folder there", Step::Rename, ENOENT, Kind::Other, ENOENT},
     {"folder sync: I/O error", Step::SyncFolder, EIO, Kind::CardRemoved, EIO},
 };
 
@@ -292,6 +340,33 @@ TEST(SafeWriter, EachFailingStepKeepsTheOldFileAndReportsTheCause) {
                 }
             }
         }
+    }
+}
+
+// Something vanishing is a removed card only when the folder went with it.
+TEST(SafeWriter, VanishingIsACardRemovalOnlyWithTheFolder) {
+    struct Case {
+        Step step;
+        bool folderGone;
+        Kind kind;
+    };
+    for (const Case& c : {Case{Step::Open, true, Kind::CardRemoved},
+                          Case{Step::Write, true, Kind::CardRemoved},
+                          Case{Step::ReadBack, true, Kind::CardRemoved},
+                          Case{Step::Rename, true, Kind::CardRemoved},
+                          Case{Step::Open, false, Kind::Other},
+                          Case{Step::ReadBack, false, Kind::Other},
+                          Case{Step::Rename, false, Kind::Other}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.step)) + (c.folderGone ? " gone" : ""));
+        TempFolder root;
+        const std::string card = root.file("card");
+        std::filesystem::create_directory(card);
+        FaultyFileOps ops(c.step, ENOENT);
+        if (c.folderGone)
+            ops.beforeFault = [&] { std::filesystem::rename(card, root.file("elsewhere")); };
+        const auto error = writeMenuFile(card, menuWith(1), ops);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->kind, c.kind) << error->describe();
     }
 }
 
