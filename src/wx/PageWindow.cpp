@@ -9,7 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "wx/Platform.h"
+#include "wx/Toolkit.h"
 #include "wx/ProgramIcon.h"
 
 namespace qm::wxui {

@@ -1,4 +1,6 @@
 #pragma once
+// (Named Toolkit, not Platform: on case-insensitive file systems "wx/Platform.h" would
+// shadow the toolkit's own wx/platform.h.)
 // What the window toolkit needs from the platform before and around the dialogs.
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "wx/Platform.h"
+#include "wx/Toolkit.h"
 
 #include <cstdlib>
 
