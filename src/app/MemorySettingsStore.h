@@ -16,7 +16,7 @@ public:
         if (!exists || unavailable) return {Status::KeyUnavailable, 0};
         auto it = values.find(key);
         if (it == values.end() || unreadable.count(key)) return {Status::Missing, 0};
-        return {Status::Found, it->second};
+        return {Status::Found, it->second & 0xFFFF, it->second};
     }
     bool write(Key key, uint32_t value) override {
         if (!exists || unavailable || failWrites) return false;

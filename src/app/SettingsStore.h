@@ -13,6 +13,7 @@ public:
     struct Read {
         Status status = Status::KeyUnavailable;
         uint32_t value = 0;  // low 16 bits of what is stored, when found
+        int64_t whole = 0;   // the whole stored number, when found
     };
 
     virtual ~SettingsStore() = default;

@@ -57,7 +57,10 @@ AppState startUp(SettingsStore& store, int systemLanguageId) {
         store.writeModel(1);
     }
 
-    const SettingsStore::Read tv = store.readTvMode();
+    SettingsStore::Read tv = store.readTvMode();
+    // TvMode goes into one byte of every camera file: a stored value that does not fit is
+    // damage, not a setting, and is replaced like a missing one.
+    if (tv.status == Status::Found && (tv.whole < 0 || tv.whole > 255)) tv.status = Status::Missing;
     switch (tv.status) {
         case Status::Found:
             state.tvMode = static_cast<int>(tv.value & 0xFFFF);

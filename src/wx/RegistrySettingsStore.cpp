@@ -52,7 +52,7 @@ app::SettingsStore::Read RegistrySettingsStore::read(Key key) {
                          reinterpret_cast<BYTE*>(&value), &size) != ERROR_SUCCESS ||
         type != REG_DWORD)
         return {Status::Missing, 0};
-    return {Status::Found, value & 0xFFFF};
+    return {Status::Found, value & 0xFFFF, value};
 }
 
 bool RegistrySettingsStore::write(Key key, uint32_t value) {

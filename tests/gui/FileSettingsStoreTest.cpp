@@ -66,8 +66,9 @@ TEST_F(FileSettingsStoreTest, NoFileIsUnavailableAndCreateMakesFolderAndEmptyFil
     for (Key key : {Key::Language, Key::Model, Key::TvMode})
         EXPECT_EQ(store.read(key).status, Status::Missing);
     writeFile("model=7\n");
-    EXPECT_TRUE(store.create());  // an existing file is kept
-    EXPECT_EQ(store.readModel().value, 7u);
+    FileSettingsStore later(path_);
+    EXPECT_TRUE(later.create());  // an existing file is kept
+    EXPECT_EQ(later.readModel().value, 7u);
 }
 
 TEST_F(FileSettingsStoreTest, StoredTextsReadAsTheirLow16Bits) {
@@ -75,19 +76,22 @@ TEST_F(FileSettingsStoreTest, StoredTextsReadAsTheirLow16Bits) {
         const char* stored;
         Status status;
         uint32_t value;
+        int64_t whole;
     };
     const Case cases[] = {
-        {"3", Status::Found, 3},          {"65535", Status::Found, 65535},
-        {"65537", Status::Found, 1},      {"-1", Status::Found, 0xFFFF},
-        {" 12 ", Status::Found, 12},      {"abc", Status::Missing, 0},
-        {"12x", Status::Missing, 0},      {"", Status::Missing, 0},
+        {"3", Status::Found, 3, 3},          {"65535", Status::Found, 65535, 65535},
+        {"65537", Status::Found, 1, 65537},  {"-1", Status::Found, 0xFFFF, -1},
+        {"99999", Status::Found, 34463, 99999}, {" 12 ", Status::Found, 12, 12},
+        {"abc", Status::Missing, 0, 0},      {"12x", Status::Missing, 0, 0},
+        {"", Status::Missing, 0, 0},
     };
-    FileSettingsStore store(path_);
     for (const Case& c : cases) {
         writeFile(std::string("TvMode=") + c.stored + "\n");
+        FileSettingsStore store(path_);
         const auto read = store.readTvMode();
         EXPECT_EQ(read.status, c.status) << "stored \"" << c.stored << '"';
         EXPECT_EQ(read.value, c.value) << "stored \"" << c.stored << '"';
+        EXPECT_EQ(read.whole, c.whole) << "stored \"" << c.stored << '"';
     }
 }
 
@@ -105,7 +109,7 @@ TEST_F(FileSettingsStoreTest, WritesLandInTheFileAtOnceWithTheirLow16Bits) {
     EXPECT_EQ(again.readTvMode().status, Status::Found);
     EXPECT_TRUE(again.companyPresent());
     ASSERT_TRUE(again.writeModel(9));
-    EXPECT_EQ(store.readModel().value, 9u);
+    EXPECT_EQ(FileSettingsStore(path_).readModel().value, 9u);
     EXPECT_NE(fileText().find("language=3\n"), std::string::npos);  // other values kept
 }
 
@@ -128,7 +132,108 @@ TEST_F(FileSettingsStoreTest, AnUnreadableFileIsUnavailable) {
     EXPECT_EQ(store.readLanguage().status, Status::KeyUnavailable);
     EXPECT_FALSE(store.writeLanguage(4));
     fs::permissions(path_, fs::perms::owner_all);
-    EXPECT_EQ(store.readLanguage().value, 3u);
+    EXPECT_EQ(FileSettingsStore(path_).readLanguage().value, 3u);
+}
+
+// A link is written through: the link stays, its target gets the value.
+TEST_F(FileSettingsStoreTest, ASymbolicLinkIsWrittenThroughToItsTarget) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // link -> what it points to
+        std::string target;  // relative to root_
+        bool targetExists;
+    };
+    const Case cases[] = {
+        {"relative", {{"settings.ini", "../real.ini"}}, "real.ini", true},
+        {"absolute", {{"settings.ini", "ABS/real.ini"}}, "real.ini", true},
+        {"chain", {{"settings.ini", "one.ini"}, {"one.ini", "../real.ini"}}, "real.ini", true},
+        {"target not there yet", {{"settings.ini", "../real.ini"}}, "real.ini", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "quillmark");
+        if (c.targetExists) std::ofstream(root_ / c.target) << "language=3\nmodel=2\n";
+        for (auto [link, to] : c.links) {
+            if (to.starts_with("ABS/")) to = (root_ / to.substr(4)).string();
+            fs::create_symlink(to, root_ / "quillmark" / link);
+        }
+        FileSettingsStore store(path_);
+        if (c.targetExists) {
+            EXPECT_EQ(store.readLanguage().value, 3u);
+        }
+        ASSERT_TRUE(store.writeLanguage(4));
+        for (const auto& [link, to] : c.links)
+            EXPECT_TRUE(fs::is_symlink(root_ / "quillmark" / link)) << link;
+        std::ifstream in(root_ / c.target);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_NE(text.str().find("language=4\n"), std::string::npos) << text.str();
+        EXPECT_EQ(FileSettingsStore(path_).readLanguage().value, 4u);
+    }
+}
+
+// The user's read-only mark is respected: values are taken, nothing is written.
+TEST_F(FileSettingsStoreTest, AReadOnlyFileIsReadButNeverWritten) {
+    writeFile("language=5\nTvMode=99999\n");
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read);
+    const auto before = fs::last_write_time(path_);
+    FileSettingsStore store(path_);
+    EXPECT_EQ(store.readLanguage().value, 5u);
+    EXPECT_EQ(store.readModel().status, Status::Missing);
+    EXPECT_FALSE(store.create() && store.writeModel(1));
+    EXPECT_FALSE(store.writeTvMode(0));
+    EXPECT_FALSE(store.writeCompany());
+    EXPECT_EQ(fileText(), "language=5\nTvMode=99999\n");
+    EXPECT_EQ(fs::last_write_time(path_), before);
+    EXPECT_TRUE(fs::is_regular_file(path_));
+}
+
+// The file is parsed once; one over 1 MB is not parsed at all: defaults, no write, one line
+// on stderr.
+TEST_F(FileSettingsStoreTest, ParsedOnceAndRefusedWhenOverOneMegabyte) {
+    struct Case {
+        std::size_t size;
+        bool parsed;
+    };
+    for (const Case& c : {Case{FileSettingsStore::kMaxFileSize, true},
+                          Case{FileSettingsStore::kMaxFileSize + 1, false},
+                          Case{20 * FileSettingsStore::kMaxFileSize, false}}) {
+        SCOPED_TRACE(c.size);
+        std::string text = "language=6\nmodel=3\n";
+        text += "#" + std::string(c.size - text.size() - 2, 'x') + "\n";
+        writeFile(text);
+        ASSERT_EQ(fs::file_size(path_), c.size);
+        testing::internal::CaptureStderr();
+        FileSettingsStore store(path_);
+        const auto language = store.readLanguage();
+        const auto model = store.readModel();
+        const bool wrote = store.writeTvMode(0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (c.parsed) {
+            EXPECT_EQ(language.status, Status::Found);
+            EXPECT_EQ(language.value, 6u);
+            EXPECT_EQ(model.value, 3u);
+            EXPECT_TRUE(wrote);
+            EXPECT_EQ(err, "");
+        } else {
+            EXPECT_EQ(language.status, Status::Missing);
+            EXPECT_EQ(model.status, Status::Missing);
+            EXPECT_FALSE(wrote);
+            EXPECT_FALSE(store.writeCompany());
+            EXPECT_FALSE(store.companyPresent());
+            EXPECT_EQ(fileText(), text);
+            EXPECT_EQ(err, "quillmark-setup: the settings file " + path_ +
+                               " is larger than 1 MB; using the defaults and leaving it "
+                               "unchanged\n");
+        }
+    }
+    // Once parsed, later changes on disk are not read again.
+    writeFile("language=7\n");
+    FileSettingsStore store(path_);
+    EXPECT_EQ(store.readLanguage().value, 7u);
+    writeFile("language=8\n");
+    EXPECT_EQ(store.readLanguage().value, 7u);
 }
 
 }  // namespace
