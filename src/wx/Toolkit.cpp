@@ -34,14 +34,21 @@ bool openDisplay(std::string& problem) {
         problem = "no graphical display available (DISPLAY is not set)";
         return false;
     }
-    // A trial connection: the toolkit itself is set up later by wx, in its own order.
+    // The first display opened becomes the toolkit's default, which wx then starts on. It
+    // is never closed here: a server that resets when its last client leaves would go away
+    // in the gap before the toolkit connects again.
+    // Such a server also refuses connections for a moment while it resets after another
+    // client: a few tries over half a second ride that out.
     GdkDisplay* display = gdk_display_open(nullptr);
+    for (int retry = 0; display == nullptr && retry < 5; ++retry) {
+        g_usleep(100 * 1000);
+        display = gdk_display_open(nullptr);
+    }
     if (display == nullptr) {
         problem = std::string("cannot open the graphical display \"") +
                   (x11 != nullptr ? x11 : wayland) + "\"";
         return false;
     }
-    gdk_display_close(display);
     return true;
 }
 

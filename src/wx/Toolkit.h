@@ -10,7 +10,8 @@ class wxWindow;
 
 namespace qm::wxui {
 
-// Opens the graphical display. Without one, returns false and a one-line reason.
+// Opens the graphical display and leaves it open for the toolkit to start on. Without one,
+// returns false and a one-line reason.
 bool openDisplay(std::string& problem);
 
 // Pins the light theme (the dialogs set their own colours) and loads the compact widget

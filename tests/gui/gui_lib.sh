@@ -54,7 +54,10 @@ qm_gui_start() {
 
   local fdfile="$QM_GUI_TMP/display"
   exec {QM_DISPLAY_FD}>"$fdfile"
-  Xvfb -displayfd "$QM_DISPLAY_FD" -screen 0 "$QM_GUI_SCREEN" -nolisten tcp -noreset \
+  # QM_GUI_SERVER_RESETS=1: a server that resets whenever its last client leaves.
+  local noreset=-noreset
+  [ -n "${QM_GUI_SERVER_RESETS:-}" ] && noreset=
+  Xvfb -displayfd "$QM_DISPLAY_FD" -screen 0 "$QM_GUI_SCREEN" -nolisten tcp $noreset \
     >"$QM_GUI_TMP/xvfb.log" 2>&1 &
   QM_XVFB_PID=$!
   exec {QM_DISPLAY_FD}>&-
@@ -88,6 +91,9 @@ qm_app_wait_exit() {
   [ "$rc" -eq 0 ] || { cat "$QM_GUI_TMP/app.log" >&2; qm_fail "the program exited with $rc"; }
 }
 qm_app_gone() { ! kill -0 "$QM_APP_PID" 2>/dev/null; }
+
+# The program shows its main window, or has already ended.
+qm_window_or_gone() { qm_window_shown Quillmark || qm_app_gone; }
 
 qm_find_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n1; }
 qm_window_shown() { [ -n "$(qm_find_window "$1")" ]; }
