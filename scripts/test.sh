@@ -2,7 +2,8 @@
 # Installs what is missing, builds the program three ways and runs every test:
 #   build/       the normal build: unit, command-line and real-window tests
 #   build-asan/  address + undefined sanitizers: unit tests
-#   build-fuzz/  clang with libFuzzer: each reader fuzzed for a bounded time
+#   build-fuzz/  clang with libFuzzer: the readers, and the user actions on every page,
+#                each fuzzed for a bounded time
 # Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
