@@ -76,7 +76,8 @@ PageWindow::PageWindow(wxWindow* parent, ui::Page& page)
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
       page_(page) {
     SetBackgroundColour(dialogBackground());
-    SetIcons(programIcons());
+    // Rendering the icon set takes a while: done once the window is up, not before.
+    CallAfter([this] { SetIcons(programIcons()); });
     useCompactWidgets(this);
     // Dialog units follow the dialog's font: set it before anything is placed.
     SetFont(dialogFont());

@@ -56,8 +56,12 @@ void configureToolkit() {
     static bool done = false;
     if (done) return;
     done = true;
-    if (GtkSettings* settings = gtk_settings_get_default())
-        g_object_set(settings, "gtk-application-prefer-dark-theme", FALSE, nullptr);
+    // Changing a setting makes GTK load its theme again: only a dark preference is undone.
+    if (GtkSettings* settings = gtk_settings_get_default()) {
+        gboolean dark = FALSE;
+        g_object_get(settings, "gtk-application-prefer-dark-theme", &dark, nullptr);
+        if (dark) g_object_set(settings, "gtk-application-prefer-dark-theme", FALSE, nullptr);
+    }
     GdkScreen* screen = gdk_screen_get_default();
     if (screen == nullptr) return;
     GtkCssProvider* css = gtk_css_provider_new();
