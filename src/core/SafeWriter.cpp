@@ -63,9 +63,8 @@ void removeLeftovers(const std::string& folder, FileOps& ops) {
         int fd = -1;
         if (ops.openForReading(path, fd) != 0) continue;
         bool locked = false, same = false;
-        if (ops.tryLock(fd, locked) == 0 && locked && ops.namesOpenFile(path, fd, same) == 0 &&
-            same)
-            ops.unlink(path);
+        if (ops.tryLock(fd, locked) != 0) locked = true;  // no locks here: removed as before
+        if (locked && ops.namesOpenFile(path, fd, same) == 0 && same) ops.unlink(path);
         ops.close(fd);
     }
 }
@@ -81,11 +80,12 @@ int createLockedTemporary(FileOps& ops, const std::string& folder, std::string& 
         if (err == 0) {
             // Between creating and locking, another writer's cleanup may have taken the file
             // for a leftover: then it is gone (or going) and a new name is tried.
-            bool locked = false, same = false;
+            bool locked = false, same = true;
             err = ops.openForReading(tempPath, lockFd);
             if (err == 0) {
-                err = ops.tryLock(lockFd, locked);
-                if (err == 0 && locked) err = ops.namesOpenFile(tempPath, lockFd, same);
+                // A file system without locks (some network shares) is written unguarded.
+                if (ops.tryLock(lockFd, locked) != 0) locked = true;
+                else if (locked) err = ops.namesOpenFile(tempPath, lockFd, same);
                 if (err == 0 && locked && same) return 0;
                 ops.close(lockFd);
             }

@@ -4,7 +4,8 @@
 //   1. the folder must exist and be a folder;
 //   2. temporary files this writer left behind after an earlier crash are removed, but not
 //      those of a write in flight (the writer holds an advisory lock on its temporary file
-//      from creation to rename), so several programs can write into one folder at once;
+//      from creation to rename), so several programs can write into one folder at once
+//      (on a file system without locks the clean-up removes them all, as it must);
 //   3. the bytes go to a new temporary file with an 8.3 name ("QMW" + 5 hex digits + ".TMP")
 //      in the same folder, which is synced to the card;
 //   4. its cached pages are dropped and it is read back from the card and compared;

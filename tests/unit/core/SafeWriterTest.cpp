@@ -122,6 +122,21 @@ TEST(SafeWriter, LeftoversHeldByAWriteInFlightStay) {
     EXPECT_EQ(folder.names(), std::vector<std::string>{"menu.dat"});
 }
 
+// Some network shares have no locks: writing and the clean-up work as without them.
+TEST(SafeWriter, WritesWhereTheFileSystemHasNoLocks) {
+    struct NoLocks : PosixFileOps {
+        int tryLock(int, bool& acquired) override {
+            acquired = false;
+            return ENOLCK;
+        }
+    } ops;
+    TempFolder folder;
+    test::writeBytes(folder.file("QMW00001.TMP"), {0});
+    ASSERT_FALSE(writeMenuFile(folder.path(), menuWith(3), ops));
+    EXPECT_EQ(test::readBytes(folder.file("menu.dat")), bytesOf(menuWith(3)));
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"menu.dat"});
+}
+
 // Two programs writing into one folder: neither removes the other's file in flight.
 TEST(SafeWriter, ParallelWritersInOneFolderAllSucceed) {
     TempFolder folder;
