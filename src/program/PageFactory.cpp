@@ -2,6 +2,7 @@
 
 #include "app/ModelTable.h"
 #include "camera/CameraPage129.h"
+#include "mms/MmsPage.h"
 
 namespace qm::program {
 
@@ -9,6 +10,10 @@ std::unique_ptr<ui::Page> makePage(int templateId, ui::Host& host, app::AppState
     switch (templateId) {
         case app::pages::kCamera129:
             return std::make_unique<camera::CameraPage129>(host, state);
+        case app::pages::kMms130:
+            return std::make_unique<mms::MmsPage>(host, state, mms::mmsVariant130());
+        case app::pages::kMms142:
+            return std::make_unique<mms::MmsPage>(host, state, mms::mmsVariant142());
         default:  // pages still to come: their button shows the main window again
             return nullptr;
     }
