@@ -10,7 +10,7 @@
 #include "app/SystemLanguage.h"
 #include "program/Program.h"
 #include "wx/FileSettingsStore.h"
-#include "wx/Platform.h"
+#include "wx/Toolkit.h"
 #include "wx/RegistrySettingsStore.h"
 #include "wx/WxHost.h"
 

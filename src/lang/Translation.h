@@ -5,6 +5,7 @@
 #include <span>
 
 #include "lang/Languages.h"
+#include "lang/RestoredLetters.h"
 
 namespace qm::lang {
 
@@ -23,9 +24,10 @@ consteval Translation row(Texts... texts) {
     return Translation{{texts...}};
 }
 
-// The text for a language, or nullptr (kKeepTemplate). Values outside 1..13 get English.
+// The text to show for a language, or nullptr (kKeepTemplate). Values outside 1..13 get
+// English. Letters lost in storage are shown restored (see RestoredLetters.h).
 constexpr const char* pick(const Translation& t, int languageIndex) {
-    return t.byLanguage[static_cast<std::size_t>(displayLanguage(languageIndex) - 1)];
+    return shownText(t.byLanguage[static_cast<std::size_t>(displayLanguage(languageIndex) - 1)]);
 }
 
 // A label or button text of a dialog, keyed by control id.
@@ -45,10 +47,10 @@ constexpr const Translation* findLabel(std::span<const LabelText> labels, int id
 // Arrays indexed directly by LanguageIndex 0..13 (entry 0 is never shown).
 using PerLanguageTexts = std::array<const char*, kLanguageCount + 1>;
 
-// Values outside 0..13 get the English entry.
+// Values outside 0..13 get the English entry; lost letters are shown restored.
 constexpr const char* pick(const PerLanguageTexts& texts, int languageIndex) {
     const bool inRange = languageIndex >= 0 && languageIndex <= kLanguageCount;
-    return texts[static_cast<std::size_t>(inRange ? languageIndex : kEnglish)];
+    return shownText(texts[static_cast<std::size_t>(inRange ? languageIndex : kEnglish)]);
 }
 
 }  // namespace qm::lang

@@ -7,7 +7,7 @@
 #include <wx/stattext.h>
 
 #include "wx/PageWindow.h"
-#include "wx/Platform.h"
+#include "wx/Toolkit.h"
 #include "wx/ProgramIcon.h"
 
 namespace qm::wxui {

@@ -1,15 +1,20 @@
 #include "wx/PageWindow.h"
 
 #include <algorithm>
+#include <sstream>
 
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/display.h>
+#include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "wx/Platform.h"
+#include "wx/Toolkit.h"
 #include "wx/ProgramIcon.h"
 
 namespace qm::wxui {
@@ -29,6 +34,41 @@ std::string toUtf8(const wxString& s) {
 
 bool isDigits(wxUniChar c) { return c >= '0' && c <= '9'; }
 
+// The size the toolkit asks for to draw a widget's present content, without the size
+// that the layout forced on it.
+wxSize naturalSize(const wxWindow* window) {
+    auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+    int w = -1, h = -1;
+    gtk_widget_get_size_request(widget, &w, &h);
+    gtk_widget_set_size_request(widget, -1, -1);
+    GtkRequisition natural{};
+    gtk_widget_get_preferred_size(widget, nullptr, &natural);
+    gtk_widget_set_size_request(widget, w, h);
+    return wxSize(natural.width, natural.height);
+}
+
+// The height a closed drop-down list needs to show a line of text whole. An empty list
+// asks the toolkit for less (no text, no descenders), so the list is measured with one.
+int listHeight(wxChoice* list) {
+    list->Append("Ágy");
+    list->SetSelection(0);
+    const int height = naturalSize(list).y;
+    list->Clear();
+    return height;
+}
+
+const char* kindName(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Label: return "label";
+        case ControlKind::Button: return "button";
+        case ControlKind::Edit: return "edit";
+        case ControlKind::List: return "list";
+        case ControlKind::Group: return "group";
+        case ControlKind::Icon: return "icon";
+    }
+    return "control";
+}
+
 }  // namespace
 
 PageWindow::PageWindow(wxWindow* parent, ui::Page& page)
@@ -38,6 +78,12 @@ PageWindow::PageWindow(wxWindow* parent, ui::Page& page)
     SetBackgroundColour(dialogBackground());
     SetIcons(programIcons());
     useCompactWidgets(this);
+    // Dialog units follow the dialog's font: set it before anything is placed.
+    SetFont(dialogFont());
+    content_ = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                    wxTAB_TRAVERSAL | wxBORDER_NONE);
+    content_->SetBackgroundColour(dialogBackground());
+    content_->SetFont(GetFont());
     build();
     Bind(wxEVT_CHAR_HOOK, &PageWindow::onCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &PageWindow::onClose, this);
@@ -45,7 +91,7 @@ PageWindow::PageWindow(wxWindow* parent, ui::Page& page)
 
 void PageWindow::build() {
     const ui::DialogTemplate& t = page_.dialog().dialogTemplate();
-    SetClientSize(ConvertDialogToPixels(wxSize(t.width, t.height)));
+    const wxSize contentSize = ConvertDialogToPixels(wxSize(t.width, t.height));
 
     // Frames first: siblings created later are drawn over them, and they stay out of
     // the way of the keyboard order, which follows the template.
@@ -55,6 +101,7 @@ void PageWindow::build() {
             const wxPoint pos = ConvertDialogToPixels(wxPoint(c.rect.x, c.rect.y));
             const wxSize size = ConvertDialogToPixels(wxSize(c.rect.width, c.rect.height));
             wxWindow* window = create(c, wxRect(pos, size));
+            all_.emplace_back(&c, window);
             if (c.id > 0 && page_.dialog().has(c.id) && widgets_.count(c.id) == 0) {
                 Widget w;
                 w.kind = c.kind;
@@ -64,10 +111,29 @@ void PageWindow::build() {
             }
         }
     }
+    fitToDisplay(contentSize);
     if (GetParent() != nullptr)
         CentreOnParent();
     else
         CentreOnScreen();
+}
+
+// The whole page when the screen's work area holds it; otherwise as much as it holds, and
+// the page scrolls (Tab scrolls the focused control into view), keeping its layout.
+void PageWindow::fitToDisplay(const wxSize& content) {
+    content_->SetVirtualSize(content);
+    content_->SetScrollRate(FromDIP(8), FromDIP(8));
+    SetClientSize(content);
+    const int index = wxDisplay::GetFromWindow(GetParent() ? GetParent() : this);
+    const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+    const wxSize frame = GetSize() - GetClientSize();
+    const wxSize room(std::max(area.width - frame.x, 1), std::max(area.height - frame.y, 1));
+    if (content.x <= room.x && content.y <= room.y) return;
+    const int bar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+    wxSize client(std::min(content.x, room.x), std::min(content.y, room.y));
+    if (client.y < content.y) client.x = std::min(content.x + bar, room.x);
+    if (client.x < content.x) client.y = std::min(client.y + bar, room.y);
+    SetClientSize(client);
 }
 
 wxWindow* PageWindow::create(const ui::ControlTemplate& c, const wxRect& r) {
@@ -77,12 +143,12 @@ wxWindow* PageWindow::create(const ui::ControlTemplate& c, const wxRect& r) {
         case ControlKind::Label: {
             long style = wxST_NO_AUTORESIZE;
             if (c.styles & ui::kCentred) style |= wxALIGN_CENTRE_HORIZONTAL;
-            auto* label = new wxStaticText(this, id, text, r.GetPosition(), r.GetSize(), style);
+            auto* label = new wxStaticText(content_, id, text, r.GetPosition(), r.GetSize(), style);
             label->SetForegroundColour(dialogText());
             return label;
         }
         case ControlKind::Button: {
-            auto* button = new wxButton(this, id, text, r.GetPosition(), r.GetSize());
+            auto* button = new wxButton(content_, id, text, r.GetPosition(), r.GetSize());
             if (c.id > 0) button->Bind(wxEVT_BUTTON, &PageWindow::onButton, this);
             return button;
         }
@@ -90,7 +156,7 @@ wxWindow* PageWindow::create(const ui::ControlTemplate& c, const wxRect& r) {
             long style = 0;
             if (c.styles & ui::kPassword) style |= wxTE_PASSWORD;
             if (c.styles & ui::kCentred) style |= wxTE_CENTRE;
-            auto* edit = new wxTextCtrl(this, id, wxString(), r.GetPosition(), r.GetSize(), style);
+            auto* edit = new wxTextCtrl(content_, id, wxString(), r.GetPosition(), r.GetSize(), style);
             if (c.maxLength > 0) edit->SetMaxLength(static_cast<unsigned long>(c.maxLength));
             if (c.styles & ui::kReadOnly) edit->SetEditable(false);
             if (c.styles & ui::kDigitsOnly) edit->Bind(wxEVT_CHAR, &PageWindow::onDigitsChar, this);
@@ -99,19 +165,19 @@ wxWindow* PageWindow::create(const ui::ControlTemplate& c, const wxRect& r) {
         }
         case ControlKind::List: {
             // A template gives a drop-down list's height with the list opened; the closed
-            // control keeps its natural height.
-            auto* list = new wxChoice(this, id, r.GetPosition(), wxSize(r.width, -1));
-            list->SetSize(r.x, r.y, r.width, list->GetBestSize().y);
+            // control takes the height it needs for a line of text.
+            auto* list = new wxChoice(content_, id, r.GetPosition(), wxSize(r.width, -1));
+            list->SetSize(r.x, r.y, r.width, listHeight(list));
             if (c.id > 0) list->Bind(wxEVT_CHOICE, &PageWindow::onChoice, this);
             return list;
         }
         case ControlKind::Group: {
-            auto* box = new wxStaticBox(this, id, text, r.GetPosition(), r.GetSize());
+            auto* box = new wxStaticBox(content_, id, text, r.GetPosition(), r.GetSize());
             box->SetForegroundColour(dialogText());
             return box;
         }
         case ControlKind::Icon:
-            return new wxStaticBitmap(this, id, programIcon().GetBitmap(r.GetSize()),
+            return new wxStaticBitmap(content_, id, programIcon().GetBitmap(r.GetSize()),
                                       r.GetPosition(), r.GetSize());
     }
     return nullptr;
@@ -269,6 +335,89 @@ void PageWindow::onClose(wxCloseEvent& event) {
     // A close that cannot be refused ends the run as Cancel.
     page_.dialog().endModal(ui::kIdCancel);
     if (IsModal()) EndModal(ui::kIdCancel);
+}
+
+// ---- fit check ----
+
+namespace {
+
+std::string describe(const ui::ControlTemplate& c) {
+    std::ostringstream out;
+    out << kindName(c.kind) << ' ' << (c.id > 0 ? std::to_string(c.id) : "(no id)");
+    return out.str();
+}
+
+std::string sizeText(const wxSize& s) { return std::to_string(s.x) + "x" + std::to_string(s.y); }
+
+}  // namespace
+
+std::vector<std::string> PageWindow::fitProblems() const {
+    std::vector<std::string> problems;
+    const std::string where = "dialog " + std::to_string(page_.dialog().dialogTemplate().id) + ": ";
+    auto report = [&](const ui::ControlTemplate& c, const std::string& text, wxSize need, wxSize have) {
+        if (need.x <= have.x && need.y <= have.y) return;
+        problems.push_back(where + describe(c) + " \"" + text + "\" needs " + sizeText(need) +
+                           " px, has " + sizeText(have));
+    };
+
+    for (const auto& [c, window] : all_) {
+        if (!window->IsShown() && c->id <= 0) continue;
+        const wxSize have = window->GetSize();
+        switch (c->kind) {
+            case ControlKind::Label: {
+                const std::string text = toUtf8(window->GetLabel());
+                report(*c, text, window->GetTextExtent(window->GetLabel()), have);
+                break;
+            }
+            case ControlKind::Button:
+                report(*c, toUtf8(window->GetLabel()), naturalSize(window), have);
+                break;
+            case ControlKind::Group:
+                // The caption sits on the frame with a little room on both sides.
+                if (!window->GetLabel().empty()) {
+                    const wxSize text = window->GetTextExtent(window->GetLabel());
+                    report(*c, toUtf8(window->GetLabel()), wxSize(text.x + 2 * text.y, 0), have);
+                }
+                break;
+            case ControlKind::List: {
+                // The closed list shows one entry at a time: the widest one must fit.
+                auto* list = static_cast<wxChoice*>(window);
+                wxString widest;
+                int width = 0;
+                for (unsigned i = 0; i < list->GetCount(); ++i) {
+                    const wxString entry = list->GetString(i);
+                    const int w = list->GetSizeFromTextSize(list->GetTextExtent(entry).x).x;
+                    if (w > width) width = w, widest = entry;
+                }
+                if (!widest.empty()) report(*c, toUtf8(widest), wxSize(width, naturalSize(list).y), have);
+                break;
+            }
+            case ControlKind::Edit: {
+                // Free text scrolls inside its edit; numbers and read-only texts must show whole.
+                auto* edit = static_cast<wxTextCtrl*>(window);
+                const bool whole = (c->styles & ui::kDigitsOnly) || !edit->IsEditable();
+                const wxString value = edit->GetValue();
+                const int width = whole ? edit->GetSizeFromTextSize(edit->GetTextExtent(value).x).x : 0;
+                report(*c, toUtf8(value), wxSize(width, naturalSize(edit).y), have);
+                break;
+            }
+            case ControlKind::Icon:
+                break;
+        }
+    }
+
+    // Controls must not cover one another; frames hold controls and are left out.
+    for (std::size_t i = 0; i < all_.size(); ++i) {
+        const auto& [a, wa] = all_[i];
+        if (a->kind == ControlKind::Group || !wa->IsShown()) continue;
+        for (std::size_t j = i + 1; j < all_.size(); ++j) {
+            const auto& [b, wb] = all_[j];
+            if (b->kind == ControlKind::Group || !wb->IsShown()) continue;
+            if (wa->GetRect().Intersects(wb->GetRect()))
+                problems.push_back(where + describe(*a) + " and " + describe(*b) + " overlap");
+        }
+    }
+    return problems;
 }
 
 }  // namespace qm::wxui

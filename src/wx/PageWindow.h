@@ -3,6 +3,7 @@
 // after each one the model's changes are pushed back into the widgets without firing events.
 
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ class wxButton;
 class wxTextCtrl;
 class wxChoice;
 class wxStaticBox;
+class wxScrolledWindow;
 
 namespace qm::wxui {
 
@@ -31,6 +33,11 @@ public:
     // Pushes the model, then ends the modal run if the page has ended.
     void afterUserAction();
 
+    // Every control whose text (each entry, for lists) does not fit its rectangle as the
+    // toolkit draws it, and every pair of controls that overlap: one line each, empty when
+    // the page is sound. Measures the model as last pushed.
+    std::vector<std::string> fitProblems() const;
+
 private:
     struct Widget {
         ui::ControlKind kind = ui::ControlKind::Label;
@@ -44,6 +51,7 @@ private:
     };
 
     void build();
+    void fitToDisplay(const wxSize& content);
     wxWindow* create(const ui::ControlTemplate& c, const wxRect& pixels);
     void pushControl(const ui::Control& control, Widget& w);
     bool accepting() const;
@@ -56,6 +64,8 @@ private:
     void onClose(wxCloseEvent& event);
 
     ui::Page& page_;
+    wxScrolledWindow* content_ = nullptr;  // holds the controls; scrolls on small screens
+    std::vector<std::pair<const ui::ControlTemplate*, wxWindow*>> all_;  // every control
     std::map<int, Widget> widgets_;  // controls with an id
     std::string shownTitle_;
     bool pushing_ = false;

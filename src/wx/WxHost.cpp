@@ -7,7 +7,7 @@
 
 #include "wx/MessageBox.h"
 #include "wx/PageWindow.h"
-#include "wx/Platform.h"
+#include "wx/Toolkit.h"
 
 namespace qm::wxui {
 

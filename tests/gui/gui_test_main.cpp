@@ -7,7 +7,7 @@
 #include <wx/app.h>
 #include <wx/log.h>
 
-#include "wx/Platform.h"
+#include "wx/Toolkit.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

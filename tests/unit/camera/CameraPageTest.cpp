@@ -158,7 +158,7 @@ TEST_F(CameraPage129Test, LanguagesSetLabelsAndListEntries) {
         {1, kTimer1StartHourUnit, "小时"}, {1, kVideoLengthUnit, "秒钟"},
         {1, kFolderButton, "选择目录"},
         {10, kTimeLapseSecondUnit, "秒"},  {12, kTimer2StopMinuteUnit, "Min."},
-        {13, kTimer2StartLabel, "ba?lat"}, {7, kTimer2Label, "Idokapcs. ora2"},
+        {13, kTimer2StartLabel, "başlat"}, {7, kTimer2Label, "Idokapcs. ora2"},
     };
     for (const auto& l : labels) {
         open(1, l.language);

@@ -98,7 +98,7 @@ TEST(MainWindowTexts, LanguagesWithoutTheirOwnTextShowEnglishAndOddTextsStayExac
     EXPECT_STREQ(pick(smtp, kGerman), "Smtp Setup");
     EXPECT_STREQ(pick(smtp, 0), "Smtp Setup");
     EXPECT_STREQ(pick(*findLabel(kMainWindowLabels, 1000), kLithuanian), " Kameros nustat.");
-    EXPECT_STREQ(pick(*findLabel(kMainWindowLabels, 1078), kPolish), "Wybierz j?zyk");
+    EXPECT_STREQ(pick(*findLabel(kMainWindowLabels, 1078), kPolish), "Wybierz język");  // restored
 }
 
 TEST(SharedLabels, EveryIndexHasATextAndLithuanianSideSensorIsEmpty) {

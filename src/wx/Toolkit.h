@@ -1,8 +1,11 @@
 #pragma once
 // What the window toolkit needs from the platform before and around the dialogs.
+// (Named Toolkit, not Platform: on case-insensitive file systems "wx/Platform.h" would
+// shadow the toolkit's own wx/platform.h.)
 
 #include <string>
 
+class wxFont;
 class wxWindow;
 
 namespace qm::wxui {
@@ -16,5 +19,12 @@ void configureToolkit();
 
 // Dialog-unit layouts are tight: gives the widgets inside this window slim paddings.
 void useCompactWidgets(wxWindow* toplevel);
+
+// The font of every dialog built from a template, and so the base of its dialog units.
+// Templates were drawn for a small dialog font; the toolkit's default GUI font is larger,
+// so a page laid out in units of it would not fit a laptop screen. The dialog font is the
+// default GUI font (same face, so every script still shows) scaled down by this factor.
+inline constexpr double kDialogFontScale = 0.85;
+wxFont dialogFont();
 
 }  // namespace qm::wxui

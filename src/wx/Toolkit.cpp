@@ -1,8 +1,10 @@
-#include "wx/Platform.h"
+#include "wx/Toolkit.h"
 
 #include <cstdlib>
 
 #include <gtk/gtk.h>
+#include <wx/font.h>
+#include <wx/settings.h>
 #include <wx/window.h>
 
 namespace qm::wxui {
@@ -20,7 +22,6 @@ constexpr const char* kCompactCss = R"css(
 .qm-compact entry { min-height: 0; padding-top: 1px; padding-bottom: 1px; }
 .qm-compact button { min-height: 0; padding: 1px 4px; }
 .qm-compact combobox button { padding: 1px 2px 1px 4px; }
-.qm-compact combobox box { border-spacing: 0; }
 .qm-compact combobox arrow { min-width: 10px; }
 )css";
 
@@ -63,6 +64,10 @@ void useCompactWidgets(wxWindow* toplevel) {
     configureToolkit();
     if (auto* widget = static_cast<GtkWidget*>(toplevel->GetHandle()))
         gtk_style_context_add_class(gtk_widget_get_style_context(widget), "qm-compact");
+}
+
+wxFont dialogFont() {
+    return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Scaled(kDialogFontScale);
 }
 
 }  // namespace qm::wxui
