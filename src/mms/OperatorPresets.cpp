@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lang/Languages.h"
+#include "lang/RestoredLetters.h"
 
 namespace qm::mms {
 
@@ -409,8 +410,7 @@ constexpr MmsPresetRow kMmsPresetRows[] = {
     {31, 0, {"http://mms.cmobile.co.za", "mms", "196.31.116.250", "8080", "", ""}},
     // 31/1 "Virgin": 655/07 "Virgin Mobile SA Internet" apn "vmms"
     {31, 1, {"http://mms.virginmobile.co.za", "vmms", "196.31.116.242", "8080", "", ""}},
-    // 31/2 "MTN": 655/10 "MTN MMS"
-    {31, 2, {"", "myMTN", "196.11.240.241", "8080", "mtnmms", "mtnmms"}},
+    // 31/2 "MTN": 655/10 "MTN MMS" has no mmsc, so no MMS can be sent with it: no known preset
     // 31/3 "Vodacom": 655/01 "Vodacom ZA MMS"
     {31, 3, {"http://mmsc.vodacom4me.co.za/", "mms.vodacom.net", "196.6.128.13", "8080", "", ""}},
     // 32/0 "MobilNil": 602/01 "mobinilmms"
@@ -702,7 +702,8 @@ const char* countryName(int country, int languageIndex) {
 
 std::vector<std::string> countryEntries(PresetKind kind, int languageIndex) {
     std::vector<std::string> entries;
-    for (int c = 0; c < countryCount(kind); ++c) entries.emplace_back(countryName(c, languageIndex));
+    for (int c = 0; c < countryCount(kind); ++c)
+        entries.emplace_back(lang::shownText(countryName(c, languageIndex)));
     return entries;
 }
 

@@ -54,7 +54,7 @@ int countryCount(PresetKind kind);
 // Out-of-range indexes give an empty text.
 const char* countryName(int country, int languageIndex);
 
-// The country list of a page, in list order.
+// The country list of a page, in list order, as shown (lost letters restored).
 std::vector<std::string> countryEntries(PresetKind kind, int languageIndex);
 
 // Number of operators of a country; 0 for a country the kind does not offer.
