@@ -44,8 +44,8 @@ ui::DialogTemplate makeTemplate(const MmsVariant& v) {
             {kOperatorLabel, Kind::Label, "Operator", {14, 74, 90, 8}},
             {kOperator, Kind::List, "", {108, 72, 120, 120}},
             {v.remoteLabelId, Kind::Label, "SMS Remote Control", {14, 92, 90, 8}},
-            {v.remoteListId, Kind::List, "", {108, 90, 44, 150}},
-            {kHourLabel, Kind::Label, "H", {156, 92, 12, 8}},
+            {v.remoteListId, Kind::List, "", {108, 90, 50, 150}},
+            {kHourLabel, Kind::Label, "H", {162, 92, 12, 8}},
 
             {kUrlLabel, Kind::Label, "URL", {14, 112, 90, 8}},
             {kUrl, Kind::Edit, "", {108, 110, 224, 12}, ui::kReadOnly, 50},
