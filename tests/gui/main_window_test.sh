@@ -42,9 +42,5 @@ qm_screenshot camera-page-2806 >/dev/null
 qm_settings_has language 3 || qm_fail "a restart changed the stored language"
 
 # Exit (Escape) returns to a fresh main window; closing that ends the program.
-qm_keys Escape
-qm_wait_gone "$page" 10
-qm_wait_window Quillmark 15 >/dev/null
-qm_keys Escape
-qm_app_wait_exit 10
+qm_exit_page_and_quit "$page"
 echo "PASS"

@@ -63,14 +63,7 @@ expected=$(tr -s ' ' <<<"$expected" | sed 's/ $//')
 HOME=$card qm_app_start "$program"
 main=$(qm_wait_window Quillmark 15)
 
-# Keyboard order of the main window: language list, model list, Camera Setup, MMS Setup.
-qm_select_entry 1  # English
-qm_keys Tab
-qm_select_entry 3  # Qmk 3904MG
-qm_poll 5 qm_settings_has model 4 || qm_fail "choosing Qmk 3904MG did not store model=4"
-qm_keys Tab Tab Return
-qm_wait_gone "$main" 10
-page=$(qm_wait_window "Quillmark 3904" 15)
+page=$(qm_open_page "$main" 3 2 "Quillmark 3904")  # Qmk 3904MG, MMS Setup
 
 # The focus starts on the MMS mode list (Auto). Keyboard order: mode, status, pictures per
 # day, country, operator, remote-control hour, URL, access type, APN, gateway, port,
@@ -100,14 +93,7 @@ for needle in "Domestic (plain CRC)" ' 1  length  38  "http://mms.vodafone.co.uk
   grep -qF -- "$needle" <<<"$report" || qm_fail "inspect report lacks '$needle': $report"
 done
 
-# OK closes the message; the page stays open. Exit (Escape) shows the main window again.
-qm_keys Return
-qm_wait_gone "$message" 10
-qm_window_shown "Quillmark 3904" || qm_fail "the page closed with the message"
-xdotool windowfocus "$page"
-qm_keys Escape
-qm_wait_gone "$page" 10
-qm_wait_window Quillmark 15 >/dev/null
-qm_keys Escape
-qm_app_wait_exit 10
+# OK closes the message; the page stays open for more. Exit, then close the main window.
+qm_close_message "$message" "Quillmark 3904"
+qm_exit_page_and_quit "$page"
 echo "PASS"
