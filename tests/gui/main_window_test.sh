@@ -43,4 +43,9 @@ qm_settings_has language 3 || qm_fail "a restart changed the stored language"
 
 # Exit (Escape) returns to a fresh main window; closing that ends the program.
 qm_exit_page_and_quit "$page"
+
+# Neither run printed a warning of the toolkit (a bad style rule, a widget misused).
+if grep -E 'Gtk-|Gdk-|GLib-|Pango-|Theme parsing error' "$QM_GUI_TMP/app.log" >&2; then
+  qm_fail "the toolkit printed warnings"
+fi
 echo "PASS"
