@@ -193,7 +193,13 @@ Report examine(const std::string& path) {
     return r;
 }
 
-void printText(std::ostream& out, const Report& r) {
+constexpr const char* kMasked = "********";
+
+bool masked(const core::ConfigFileInfo& c, std::size_t index, const InspectOptions& options) {
+    return !options.showPasswords && isPasswordRecord(c.kind == CardFileKind::Smtp, index + 1);
+}
+
+void printText(std::ostream& out, const Report& r, const InspectOptions& options) {
     out << forTerminal(r.path) << '\n';
     if (r.kind) out << "  file:   " << core::fileNameOf(*r.kind) << " (by " << r.identifiedBy << ")\n";
     if (r.menu) {
@@ -228,7 +234,10 @@ void printText(std::ostream& out, const Report& r) {
                 char buf[48];
                 std::snprintf(buf, sizeof buf, "    %2zu  length %3u  ", t + 1,
                               static_cast<unsigned>(c.texts[t].lengthByte));
-                out << buf << '"' << displayText(c.texts[t].bytes) << "\"\n";
+                if (masked(c, t, options) && !c.texts[t].bytes.empty())
+                    out << buf << kMasked << " (password; --show-passwords shows it)\n";
+                else
+                    out << buf << '"' << displayText(c.texts[t].bytes) << "\"\n";
             }
         }
     }
@@ -241,7 +250,7 @@ void printText(std::ostream& out, const Report& r) {
         << "\n";
 }
 
-json toJson(const Report& r) {
+json toJson(const Report& r, const InspectOptions& options) {
     json j;
     j["path"] = jsonText(r.path);
     if (!isUtf8(r.path)) j["pathHex"] = hexString(r.path);  // the exact bytes
@@ -278,6 +287,10 @@ json toJson(const Report& r) {
             json texts = json::array();
             for (std::size_t t = 0; t < c.texts.size(); ++t) {
                 const auto& f = c.texts[t];
+                if (masked(c, t, options)) {
+                    texts.push_back({{"record", t + 1}, {"length", f.lengthByte}, {"masked", true}});
+                    continue;
+                }
                 const auto utf8 = toUtf8(f.bytes);
                 texts.push_back({{"record", t + 1},
                                  {"length", f.lengthByte},
@@ -292,17 +305,23 @@ json toJson(const Report& r) {
 
 }  // namespace
 
-bool inspectFiles(const std::vector<std::string>& paths, bool asJson, std::ostream& out) {
+bool isPasswordRecord(bool smtpFile, std::size_t record) {
+    return smtpFile ? (record == 3 || record == 7) : record == 8;
+}
+
+bool inspectFiles(const std::vector<std::string>& paths, const InspectOptions& options,
+                  std::ostream& out) {
+    const bool asJson = options.json;
     bool allValid = true;
     json files = json::array();
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const Report r = examine(paths[i]);
         allValid = allValid && r.error.empty();
         if (asJson) {
-            files.push_back(toJson(r));
+            files.push_back(toJson(r, options));
         } else {
             if (i) out << '\n';
-            printText(out, r);
+            printText(out, r, options);
         }
     }
     if (asJson) out << json{{"files", std::move(files)}, {"valid", allValid}}.dump(2) << '\n';

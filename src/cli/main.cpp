@@ -48,12 +48,14 @@ int main(int argc, char** argv) {
     app.footer("Exit status 2 on a usage error, 3 when the output cannot be written.");
     app.require_subcommand(1);
 
-    bool json = false;
+    qm::cli::InspectOptions options;
     std::vector<std::string> files;
     auto* inspect = app.add_subcommand(
         "inspect", "Say which card file each FILE is, whether its frame and CRC are good, and "
                    "show its content. Exit status 0 when every file is valid, 1 otherwise.");
-    inspect->add_flag("--json", json, "Print the report as JSON");
+    inspect->add_flag("--json", options.json, "Print the report as JSON");
+    inspect->add_flag("--show-passwords", options.showPasswords,
+                      "Show the passwords of setup.dat and smtp.dat (masked otherwise)");
     inspect->add_option("FILE", files, "Files to inspect")->required();
 
     std::ostringstream out;
@@ -71,6 +73,6 @@ int main(int argc, char** argv) {
     }
 
     if (inspect->parsed())
-        return finish(out, qm::cli::inspectFiles(files, json, out) ? 0 : kExitInvalid);
+        return finish(out, qm::cli::inspectFiles(files, options, out) ? 0 : kExitInvalid);
     return kExitUsage;
 }

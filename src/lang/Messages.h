@@ -27,6 +27,11 @@ inline constexpr MessagePair kNotANumber{"请输入一个整数。", "Please ent
 inline constexpr MessagePair kTooLong{"请输入不超过%d个字符。",
                                       "Please enter no more than %d characters."};
 
+// A typed camera clock that is not a real date and time; %s is the pattern of the selected
+// date format, e.g. "YYYY/MM/DD hh:mm:ss".
+inline constexpr MessagePair kInvalidClock{"请输入有效的日期和时间 (%s)。",
+                                           "Please enter a valid date and time (%s)."};
+
 // Writing files: path, then reason.
 inline constexpr MessagePair kCannotWrite{"无法写入 %s: %s", "Cannot write %s: %s"};
 
@@ -62,6 +67,16 @@ inline constexpr MessagePair kMmsFileGenerated{
     "MMS配置文件已生成", "MMS configuration file (URL|APN|Gateway|Port ...) has been generated"};
 inline constexpr MessagePair kSmtpFileGenerated{"SMTP配置文件已生成",
                                                 "SMTP configuration file has been generated"};
+
+// Auto mode of the MMS and SMTP pages.
+inline constexpr MessagePair kNoKnownPreset{
+    "没有该运营商的已知设置。请选择手动模式并输入运营商的设置。",
+    "No settings are known for this operator. Choose Manual and enter the operator's settings."};
+inline constexpr MessagePair kNoOperatorChosen{"请选择国家和运营商。",
+                                               "Please choose a country and an operator."};
+
+// A text that cannot be stored: the field's label, then the reason.
+inline constexpr MessagePair kFieldProblem{"%s：%s", "%s: %s"};
 
 }  // namespace msg
 }  // namespace qm::lang

@@ -1,6 +1,6 @@
 #pragma once
-// Polish and Turkish texts reached the text tables through code page 936, which has no
-// code for most of their letters: each such letter became "?" ("Wybierz j?zyk"). The tables
+// Polish and Turkish texts, and a few others, reached the text tables through code page 936,
+// which has no code for most of their letters: each such letter became "?" ("Wybierz j?zyk"). The tables
 // keep every text exactly as it was handed down; this table gives the words as they are
 // written, and the text lookups show those instead. Display only: no record is ever built
 // from a table text. Texts that were written without their diacritics from the start
@@ -52,6 +52,35 @@ inline constexpr RestoredText kRestoredTexts[] = {
     {"??k??", "Çıkış"},
     {"Od?wie?", "Odśwież"},
     {"geri d?nü?üm", "geri dönüşüm"},
+    // Camera page 149: German and Czech position labels.
+    {"L?ngengrad:", "Längengrad:"},
+    {"sou?adnice", "souřadnice"},
+    // MMS pages.
+    {"Ilo?? zdjdzień", "Ilość zdjdzień"},
+    {"Not：0=s?n?rs?z", "Not：0=sınırsız"},
+    {"operat?r", "operatör"},
+    {"a? ge?idi", "ağ geçidi"},
+    {"Has?o", "Hasło"},
+    {"?ifre", "şifre"},
+    {"Mi?dzynarod.", "Międzynarod."},
+    {"?in", "Çin"},  // China: also the Turkish "Domestic" entry
+    {"uluslararas?", "uluslararası"},
+    // Country names.
+    {"S?owenia", "Słowenia"},
+    {"S?owacja", "Słowacja"},
+    {"W?ochy", "Włochy"},
+    {"W?gry", "Węgry"},
+    {"Bu?garia", "Bułgaria"},
+    {"?otwa", "Łotwa"},
+    {"isvi?re", "isviçre"},
+    {"h?rvatistan", "hırvatistan"},
+    {"?ek cumhuriyeti", "Çek cumhuriyeti"},
+    {"norve?", "norveç"},
+    {"m?s?r", "mısır"},
+    {"bel?ika", "belçika"},
+    {"k?br?s", "kıbrıs"},
+    {"cayman adalar?", "cayman adaları"},
+    {"?srail", "İsrail"},
 };
 // clang-format on
 

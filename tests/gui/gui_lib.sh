@@ -131,3 +131,58 @@ qm_select_entry() {
 qm_screenshot() {
   import -window root "$QM_GUI_ARTIFACTS/$1.png" && echo "$QM_GUI_ARTIFACTS/$1.png"
 }
+
+# qm_app_start_frozen_clock BINARY: starts the program with its wall clock frozen at
+# 2016-01-02 03:04:05 (the monotonic clock GTK's timers use stays real), so a written clock
+# is known to the byte.
+qm_app_start_frozen_clock() {
+  local lib
+  lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
+  [ -n "$lib" ] || qm_fail "libfaketime is not installed"
+  LD_PRELOAD=$lib FAKETIME="2016-01-02 03:04:05" FAKETIME_DONT_FAKE_MONOTONIC=1 qm_app_start "$@"
+}
+
+# qm_check_menu FILE EXPECTED_HEX CLI: the file holds exactly these bytes ("00 01 ...") and
+# the command-line reader accepts it.
+qm_check_menu() {
+  local actual
+  actual=$(od -An -v -tx1 "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
+  [ "$actual" = "$2" ] || qm_fail "$(basename "$1") differs:
+  expected $2
+  actual   $actual"
+  "$3" inspect "$1" >/dev/null || qm_fail "quillmark-cli does not accept the written $1"
+}
+
+# qm_exit_page_and_quit PAGE_ID: Exit (Escape) on the page shows a fresh main window;
+# closing that ends the program, which must exit cleanly.
+qm_exit_page_and_quit() {
+  xdotool windowfocus "$1"
+  qm_keys Escape
+  qm_wait_gone "$1" 10
+  qm_wait_window Quillmark 15 >/dev/null
+  qm_keys Escape
+  qm_app_wait_exit 10
+}
+
+# qm_close_message MESSAGE_ID PAGE_TITLE: OK closes a page's message; the page stays open.
+qm_close_message() {
+  qm_keys Return
+  qm_wait_gone "$1" 10
+  qm_window_shown "$2" || qm_fail "the page \"$2\" closed with the message"
+}
+
+# qm_open_page MAIN_ID MODEL_ENTRY BUTTON TITLE: in the main window, English and the model at
+# MODEL_ENTRY of the list, then the setup button BUTTON (1 Camera, 2 MMS, 3 SMTP). Prints the
+# id of the page window titled TITLE.
+qm_open_page() {
+  local tabs=()
+  for ((i = 0; i < $3; i++)); do tabs+=(Tab); done
+  # Keyboard order of the main window: language list, model list, the setup buttons.
+  qm_select_entry 1  # English
+  qm_keys Tab
+  qm_select_entry "$2"
+  qm_poll 5 qm_settings_has model $(($2 + 1)) || qm_fail "choosing model entry $2 was not stored"
+  qm_keys "${tabs[@]}" Return
+  qm_wait_gone "$1" 10
+  qm_wait_window "$4" 15
+}
