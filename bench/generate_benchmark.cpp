@@ -10,7 +10,9 @@
 
 #include "app/AppState.h"
 #include "app/ModelTable.h"
+#include "camera/CameraIds.h"
 #include "core/Readers.h"
+#include "mms/MmsIds.h"
 #include "program/PageFactory.h"
 #include "ui/ScriptedHost.h"
 
@@ -30,13 +32,25 @@ fs::path ramFolder() {
     return fs::temp_directory_path();
 }
 
-void generate(benchmark::State& run, int pageId, int model, const fs::path& folder) {
+// What a user fills in before Generate writes, for pages that need more than the
+// defaults: the MMS pages want somewhere to send the pictures.
+void prepare(int pageId, ui::Page& page) {
+    if (pageId == app::pages::kMms130 || pageId == app::pages::kMms142)
+        page.userType(mms::ids::kEmail, "owner@example.org");
+}
+
+void generate(benchmark::State& run, int pageId, int model, const fs::path& base) {
+    const fs::path folder = base / ("page" + std::to_string(pageId));
+    fs::create_directories(folder);
     ui::ScriptedHost host;
     app::AppState state;
     state.modelIndex = model;
-    setenv("HOME", folder.c_str(), 1);  // the pages' default folder
     auto page = program::makePage(pageId, host, state);
     page->onInit();
+    // The folder, chosen as the user does.
+    host.folderAnswers.push_back(folder.string());
+    page->userClick(camera::ids::kFolderButton);
+    prepare(pageId, *page);
     std::size_t failures = 0;
     for (auto _ : run) {
         host.messages.clear();
@@ -44,7 +58,7 @@ void generate(benchmark::State& run, int pageId, int model, const fs::path& fold
         failures += host.messages.size() != 1;
     }
     if (failures != 0 || page->dialog().ended()) run.SkipWithError("Generate did not write");
-    // The file the last click left must read back as valid.
+    // The file the clicks left must read back as valid.
     bool valid = false;
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
