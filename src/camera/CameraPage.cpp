@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/DefaultFolder.h"
+#include "app/FolderField.h"
 #include "app/ModelTable.h"
 #include "app/WriteErrorMessage.h"
 #include "camera/CameraClock.h"
@@ -254,16 +255,7 @@ void CameraPage::refreshClock() {
 }
 
 void CameraPage::pickFolder() {
-    ui::Control& edit = dialog().edit(ids::kFolder);
-    const std::optional<std::string> chosen = host().pickFolder(edit.text());
-    // Cancelled: the folder the user had stays.
-    if (!chosen || chosen->empty()) return;
-    const std::string& folder = *chosen;
-    if (ui::utf8Length(folder) > kFolderMaxLength)
-        host().showMessage(lang::format(lang::pick(lang::msg::kTooLong, state_.languageIndex),
-                                        kFolderMaxLength));
-    else
-        edit.setText(folder);
+    app::pickFolderInto(host(), dialog().edit(ids::kFolder), state_.languageIndex);
     show();
 }
 
@@ -319,11 +311,10 @@ void CameraPage::putSharedBytes(core::MenuRecord& record,
 }
 
 bool CameraPage::currentFolder(std::string& folder) {
-    folder = dialog().edit(ids::kFolder).text();
-    if (ui::utf8Length(folder) <= kFolderMaxLength) return true;
-    host().showMessage(
-        lang::format(lang::pick(lang::msg::kTooLong, state_.languageIndex), kFolderMaxLength));
-    return false;
+    const std::optional<std::string> shown =
+        app::shownFolder(host(), dialog().edit(ids::kFolder), state_.languageIndex);
+    if (shown) folder = *shown;
+    return shown.has_value();
 }
 
 void CameraPage::writeRecord(const std::string& folder, const core::MenuRecord& record,
