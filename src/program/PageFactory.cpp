@@ -3,6 +3,7 @@
 #include "app/ModelTable.h"
 #include "camera/CameraPage129.h"
 #include "mms/MmsPage.h"
+#include "smtp/SmtpPage.h"
 
 namespace qm::program {
 
@@ -14,6 +15,9 @@ std::unique_ptr<ui::Page> makePage(int templateId, ui::Host& host, app::AppState
             return std::make_unique<mms::MmsPage>(host, state, mms::mmsVariant130());
         case app::pages::kMms142:
             return std::make_unique<mms::MmsPage>(host, state, mms::mmsVariant142());
+        case app::pages::kSmtp143:
+        case app::pages::kSmtp147:
+            return std::make_unique<smtp::SmtpPage>(host, state, smtp::smtpVariantFor(templateId));
         default:  // pages still to come: their button shows the main window again
             return nullptr;
     }
