@@ -47,12 +47,12 @@ ui::DialogTemplate makeTemplate(const SmtpVariant& v) {
         {kHourLabel, Kind::Label, "H", {156, 82, 12, 8}},
 
         {v.gprsGroupId, Kind::Group, "GPRS Setting", {7, 100, 193, 78}},
-        {kApnLabel, Kind::Label, "APN", {14, 116, 66, 8}},
-        {kApn, Kind::Edit, "", {82, 114, 112, 12}, ui::kReadOnly, kGprsLimit},
-        {kAccountLabel, Kind::Label, "Account", {14, 134, 66, 8}},
-        {kAccount, Kind::Edit, "", {82, 132, 112, 12}, ui::kReadOnly, kGprsLimit},
-        {kPasswordLabel, Kind::Label, "Password", {14, 152, 66, 8}},
-        {kPassword, Kind::Edit, "", {82, 150, 112, 12}, ui::kReadOnly, kGprsLimit},
+        {kApnLabel, Kind::Label, "APN", {14, 114, 66, 8}},
+        {kApn, Kind::Edit, "", {82, 112, 112, 12}, ui::kReadOnly, kGprsLimit},
+        {kAccountLabel, Kind::Label, "Account", {14, 130, 66, 8}},
+        {kAccount, Kind::Edit, "", {82, 128, 112, 12}, ui::kReadOnly, kGprsLimit},
+        {kPasswordLabel, Kind::Label, "Password", {14, 146, 66, 8}},
+        {kPassword, Kind::Edit, "", {82, 144, 112, 12}, ui::kReadOnly, kGprsLimit},
 
         {kSenderGroup, Kind::Group, "Sender", {206, 100, 193, 78}},
         {kServerLabel, Kind::Label, "Smtp Server", {213, 114, 66, 8}},
