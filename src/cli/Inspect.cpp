@@ -117,17 +117,6 @@ void printBytesByOffset(std::ostream& out, std::span<const uint8_t> bytes, std::
     }
 }
 
-// The texts that hold a password: setup.dat's access password; smtp.dat's GPRS password
-// and the sender's mailbox password.
-bool isPassword(CardFileKind kind, std::size_t text) {
-    switch (kind) {
-        case CardFileKind::Setup: return text == 7;
-        case CardFileKind::Smtp: return text == 2 || text == 6;
-        case CardFileKind::Menu: return false;
-    }
-    return false;
-}
-
 struct Report {
     std::string path;
     std::optional<CardFileKind> kind;
@@ -135,12 +124,6 @@ struct Report {
     std::string error;  // empty when valid
     std::optional<core::MenuFileInfo> menu;
     std::optional<core::ConfigFileInfo> config;
-    bool showPasswords = false;
-
-    bool hidden(std::size_t text) const {
-        return !showPasswords && config && isPassword(config->kind, text) &&
-               !config->texts[text].bytes.empty();
-    }
 };
 
 Report examine(const std::string& path) {
@@ -209,10 +192,7 @@ void printText(std::ostream& out, const Report& r) {
                 char buf[48];
                 std::snprintf(buf, sizeof buf, "    %2zu  length %3u  ", t + 1,
                               static_cast<unsigned>(c.texts[t].lengthByte));
-                if (r.hidden(t))
-                    out << buf << "(password hidden)\n";
-                else
-                    out << buf << '"' << displayText(c.texts[t].bytes) << "\"\n";
+                out << buf << '"' << displayText(c.texts[t].bytes) << "\"\n";
             }
         }
     }
@@ -254,12 +234,8 @@ void printJson(std::ostream& out, const Report& r) {
                 const auto& f = c.texts[t];
                 const auto utf8 = toUtf8(f.bytes);
                 out << (t ? ", " : "") << "{\"record\": " << t + 1
-                    << ", \"length\": " << static_cast<unsigned>(f.lengthByte);
-                if (r.hidden(t)) {
-                    out << ", \"hidden\": true, \"hex\": null, \"text\": null}";
-                    continue;
-                }
-                out << ", \"hex\": \""
+                    << ", \"length\": " << static_cast<unsigned>(f.lengthByte)
+                    << ", \"hex\": \""
                     << hexString({reinterpret_cast<const uint8_t*>(f.bytes.data()), f.bytes.size()})
                     << "\", \"text\": " << (utf8 ? jsonString(*utf8) : "null") << "}";
             }
@@ -271,13 +247,11 @@ void printJson(std::ostream& out, const Report& r) {
 
 }  // namespace
 
-bool inspectFiles(const std::vector<std::string>& paths, bool json, std::ostream& out,
-                  bool showPasswords) {
+bool inspectFiles(const std::vector<std::string>& paths, bool json, std::ostream& out) {
     bool allValid = true;
     if (json) out << "{\n  \"files\": [\n";
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        Report r = examine(paths[i]);
-        r.showPasswords = showPasswords;
+        const Report r = examine(paths[i]);
         allValid = allValid && r.error.empty();
         if (json) {
             printJson(out, r);

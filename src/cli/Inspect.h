@@ -7,10 +7,8 @@
 
 namespace qm::cli {
 
-// Prints a report on each file to `out`, as text or as one JSON document. Passwords are
-// hidden (their length is shown) unless showPasswords is set. Returns true when every file
-// is a valid card file.
-bool inspectFiles(const std::vector<std::string>& paths, bool json, std::ostream& out,
-                  bool showPasswords = false);
+// Prints a report on each file to `out`, as text or as one JSON document. Returns true when
+// every file is a valid card file.
+bool inspectFiles(const std::vector<std::string>& paths, bool json, std::ostream& out);
 
 }  // namespace qm::cli

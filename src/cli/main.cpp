@@ -19,14 +19,11 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
 
     bool json = false;
-    bool showPasswords = false;
     std::vector<std::string> files;
     auto* inspect = app.add_subcommand(
         "inspect", "Say which card file each FILE is, whether its frame and CRC are good, and "
                    "show its content. Exit status 0 when every file is valid, 1 otherwise.");
     inspect->add_flag("--json", json, "Print the report as JSON");
-    inspect->add_flag("--show-passwords", showPasswords,
-                      "Show the passwords the files hold (hidden by default)");
     inspect->add_option("FILE", files, "Files to inspect")->required();
 
     try {
@@ -42,6 +39,6 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
 
-    if (inspect->parsed()) return qm::cli::inspectFiles(files, json, std::cout, showPasswords) ? 0 : kExitInvalid;
+    if (inspect->parsed()) return qm::cli::inspectFiles(files, json, std::cout) ? 0 : kExitInvalid;
     return kExitUsage;
 }

@@ -110,17 +110,9 @@ inspect_each_kind)
       "file:   smtp.dat (by name)" "Domestic (plain CRC)" "International (CRC + 18)" \
       " 40: 00 01 02 03 04 00 01 02 03 04" " 50: 00 01 02 03 04 00" \
       " 50: 01 02 03 04 05 01" ' 9  length   4  "中文"' ' 1  length  35  "http://mms.example.net/servlets/mms"' \
-      ' 9  length   9  "trail.cam"' ' 10  length  17  "owner@example.org"' \
-      ' 8  length   6  (password hidden)' ' 3  length   8  (password hidden)' \
-      ' 7  length   8  (password hidden)'; do
+      ' 9  length   9  "trail.cam"' ' 10  length  17  "owner@example.org"'; do
     expect_contains "$out" "$needle"
   done
-  # Passwords show only when asked for.
-  for secret in secret gprspass mailpass; do
-    grep -q "$secret" <<<"$out" && fail "inspect shows the password $secret"
-  done
-  out=$("$CLI" inspect --show-passwords "$tmp/a/smtp.dat")
-  expect_contains "$out" ' 7  length   8  "mailpass"'
   ;;
 inspect_json)
   command -v jq >/dev/null || skip "jq not installed"
@@ -142,8 +134,7 @@ inspect_json)
     .files[1].settings[55] == 1 and
     .files[2].valid == true and .files[2].identifiedBy == "name" and
     (.files[2] | has("internationalNumbers") | not) and
-    .files[2].texts[8].text == "trail.cam" and .files[2].texts[8].length == 9 and
-    .files[2].texts[6] == {"record": 7, "length": 8, "hidden": true, "hex": null, "text": null}
+    .files[2].texts[8].text == "trail.cam" and .files[2].texts[8].length == 9
   ' "$tmp/out.json" >/dev/null || fail "JSON report wrong: $(cat "$tmp/out.json")"
   ;;
 inspect_renamed)
