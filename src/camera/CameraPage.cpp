@@ -17,11 +17,6 @@ namespace {
 
 using Role = FieldRole;
 
-bool inRoles(Role r, Role first, Role last) {
-    return static_cast<int>(r) >= static_cast<int>(first) &&
-           static_cast<int>(r) <= static_cast<int>(last);
-}
-
 bool isHour(Role r) {
     return r == Role::TimeLapseHour || r == Role::Timer1StartHour || r == Role::Timer1StopHour ||
            r == Role::Timer2StartHour || r == Role::Timer2StopHour;
@@ -45,6 +40,77 @@ std::span<const lang::Translation> cameraModeEntries(int modelIndex) {
     }
 }
 
+std::vector<SwitchSetup> standardSwitches() {
+    using namespace ids;
+    using Lock = SwitchSetup::Lock;
+    return {
+        {kTimer1, 0, {kTimer1StartHour, kTimer1StartMinute, kTimer1StopHour, kTimer1StopMinute},
+         Lock::ReadOnly, true},
+        {kTimer2, 0, {kTimer2StartHour, kTimer2StartMinute, kTimer2StopHour, kTimer2StopMinute},
+         Lock::ReadOnly, true},
+        // The time-lapse list has "on" first: its second entry locks the fields.
+        {kTimeLapse, 1, {kTimeLapseHour, kTimeLapseMinute, kTimeLapseSecond}, Lock::ReadOnly,
+         true},
+        {kSerialSwitch, 0, {kSerial1, kSerial2, kSerial3, kSerial4}, Lock::Disabled, true},
+    };
+}
+
+std::vector<RecordByte> timer2FieldBytes(int offset) {
+    using namespace ids;
+    return {fieldByte(offset, kTimer2StartHour), fieldByte(offset + 1, kTimer2StartMinute),
+            fieldByte(offset + 2, kTimer2StopHour), fieldByte(offset + 3, kTimer2StopMinute)};
+}
+
+std::vector<Binding> standardBindings() {
+    using namespace ids;
+    using R = FieldRole;
+    auto number = [](int id, R role, int max, uint32_t initial = 0) {
+        return numberBinding({id, role, role == R::VideoLength ? 1 : 0, max, initial, true});
+    };
+    return {
+        number(kVideoLength, R::VideoLength, 60, 10),
+        number(kInterval, R::Interval, 60, 1),
+        number(kTimeLapseMinute, R::TimeLapseMinute, 59),
+        number(kTimeLapseSecond, R::TimeLapseSecond, 59),
+        number(kTimeLapseHour, R::TimeLapseHour, 23),
+        number(kTimer1StopMinute, R::Timer1StopMinute, 59),
+        number(kTimer1StopHour, R::Timer1StopHour, 23),
+        number(kTimer1StartHour, R::Timer1StartHour, 23),
+        number(kTimer1StartMinute, R::Timer1StartMinute, 59),
+        folderBinding(),
+        number(kTimer2StopMinute, R::Timer2StopMinute, 59),
+        number(kTimer2StopHour, R::Timer2StopHour, 23),
+        number(kTimer2StartMinute, R::Timer2StartMinute, 59),
+        number(kTimer2StartHour, R::Timer2StartHour, 23),
+    };
+}
+
+void keepOnDefault(std::vector<Binding>& bindings, std::initializer_list<int> fieldIds) {
+    for (Binding& b : bindings)
+        for (int id : fieldIds)
+            if (b.kind == Binding::Kind::Number && b.number.id == id) b.number.resetByDefault = false;
+}
+
+std::vector<ListSetup> commonLists(int dateFormatFactory) {
+    using namespace ids;
+    namespace t = lang::camera_page;
+    const std::vector<std::string> serial = serialCharacterEntries();
+    return {
+        {kTimeStamp, t::kTimeStampEntries, {}, 0, 0},
+        {kSenseLevel, t::kSenseLevelEntries, {}, 0, 0},
+        {kIntervalUnit, t::kIntervalUnitEntries, {}, 1, 1},
+        {kTimer1, t::kOffOnEntries, {}, 0, 0},
+        {kTimer2, t::kOffOnEntries, {}, 0, 0},
+        {kSerialSwitch, t::kOffOnEntries, {}, 0, 0},
+        {kSerial1, {}, serial, 0, 0},
+        {kSerial2, {}, serial, 0, 0},
+        {kSerial3, {}, serial, 0, 0},
+        {kSerial4, {}, serial, 0, 0},
+        {kTimeLapse, t::kTimeLapseEntries, {}, 1, 1},
+        {kDateFormat, t::kDateFormatEntries, {}, 0, dateFormatFactory},
+    };
+}
+
 std::vector<std::string> serialCharacterEntries() {
     const auto& chars = lang::camera_page::serialCharacters();
     return {chars.begin(), chars.end()};
@@ -55,11 +121,38 @@ CameraPage::CameraPage(ui::Host& host, app::AppState& state, CameraPageLayout la
       state_(state),
       layout_(std::move(layout)),
       values_(layout_.bindings.size(), 0) {
+    checkLayout();
     for (std::size_t i = 0; i < layout_.bindings.size(); ++i)
         values_[i] = layout_.bindings[i].number.initial;
     captureClock(host, state_.capturedClock);
-    clockText_ = formatClock(state_.capturedClock, kYearFirst);
+    dialog().edit(ids::kClock).setText(formatClock(state_.capturedClock, kYearFirst));
     dialog().edit(ids::kFolder).setText(app::defaultFolder());
+}
+
+void CameraPage::checkLayout() const {
+    auto require = [&](int id, ui::ControlKind kind, const char* what) {
+        if (!dialog().has(id) || dialog().control(id).kind() != kind)
+            throw std::logic_error(std::string("camera page ") +
+                                   std::to_string(dialog().dialogTemplate().id) + ": " + what +
+                                   " " + std::to_string(id) + " is not in its template");
+    };
+    const ListIds& l = layout_.listIds;
+    for (int id : {l.cameraMode, l.imageSize, l.videoSize, l.pictureNumber, l.timeStamp,
+                   l.senseLevel, l.sidePir, l.intervalUnit, l.dateFormat, l.timer1, l.timer2,
+                   l.timeLapse, l.serialSwitch, l.serialCharacters[0], l.serialCharacters[1],
+                   l.serialCharacters[2], l.serialCharacters[3]})
+        if (id != kNoList) require(id, ui::ControlKind::List, "list");
+    for (const ListSetup& list : layout_.lists) require(list.id, ui::ControlKind::List, "list");
+    for (const SwitchSetup& s : layout_.switches) require(s.listId, ui::ControlKind::List, "switch");
+    for (const Binding& b : layout_.bindings)
+        if (b.kind == Binding::Kind::Number) require(b.number.id, ui::ControlKind::Edit, "field");
+    for (const RecordByte& r : layout_.recordBytes) {
+        if (r.source == RecordByte::Source::List) require(r.id, ui::ControlKind::List, "list");
+        if (r.source == RecordByte::Source::EditDigit) require(r.id, ui::ControlKind::Edit, "edit");
+        if (r.source == RecordByte::Source::Field) (void)field(r.id);  // throws when absent
+    }
+    require(ids::kClock, ui::ControlKind::Edit, "clock");
+    require(ids::kFolder, ui::ControlKind::Edit, "folder");
 }
 
 // ---- fields and exchange ----
@@ -71,9 +164,6 @@ bool CameraPage::exchange(ui::DataExchange::Direction direction) {
         switch (b.kind) {
             case Binding::Kind::Number:
                 dx.number(b.number.id, values_[i], b.number.min, b.number.max);
-                break;
-            case Binding::Kind::ClockText:
-                dx.text(ids::kClock, clockText_, 0);
                 break;
             case Binding::Kind::Folder: {
                 std::string folder = dialog().edit(ids::kFolder).text();
@@ -90,8 +180,10 @@ uint32_t& CameraPage::field(int id) {
         const Binding& b = layout_.bindings[i];
         if (b.kind == Binding::Kind::Number && b.number.id == id) return values_[i];
     }
-    throw std::out_of_range("camera page has no field " + std::to_string(id));
+    throw std::logic_error("camera page has no field " + std::to_string(id));
 }
+
+uint32_t CameraPage::field(int id) const { return const_cast<CameraPage*>(this)->field(id); }
 
 uint32_t CameraPage::fieldValue(FieldRole role) const {
     for (std::size_t i = 0; i < layout_.bindings.size(); ++i) {
@@ -101,23 +193,31 @@ uint32_t CameraPage::fieldValue(FieldRole role) const {
     return 0;
 }
 
+const std::string& CameraPage::clockText() const { return dialog().control(ids::kClock).text(); }
+
 int CameraPage::selection(int listId) const {
-    return dialog().has(listId) ? dialog().control(listId).selection() : 0;
+    return listId == kNoList ? 0 : dialog().control(listId).selection();
+}
+
+int CameraPage::textLanguage() const {
+    for (const auto& [language, shown] : layout_.textLanguages)
+        if (language == state_.languageIndex) return shown;
+    return state_.languageIndex;
 }
 
 // ---- initialisation ----
 
 void CameraPage::onInit() {
     dialog().setTitle(app::pageTitle(state_.modelIndex));
+    dialog().edit(ids::kClock).setReadOnly(!layout_.readClockBack);
     show();
-    lockTimeFields();
-    enableSerialCharacters(false);
     fillLists();
     if (dialog().has(ids::kFolderButton))
         dialog().control(ids::kFolderButton)
-            .setText(lang::pick(lang::camera_page::kFolderButton, state_.languageIndex));
+            .setText(lang::pick(lang::camera_page::kFolderButton, textLanguage()));
     applyLabels();
     onOwnInit();
+    applySwitchStates();
 }
 
 void CameraPage::fillLists() {
@@ -125,7 +225,7 @@ void CameraPage::fillLists() {
         std::vector<std::string> entries;
         if (!l.translated.empty()) {
             for (const lang::Translation& t : l.translated)
-                entries.emplace_back(lang::pick(t, state_.languageIndex));
+                entries.emplace_back(lang::pick(t, textLanguage()));
         } else {
             entries = l.fixed;
         }
@@ -141,27 +241,25 @@ void CameraPage::applyLabels() {
             const lang::Translation* row = lang::findLabel(table, id);
             if (row == nullptr) continue;
             // A language without a text for this control keeps the template text.
-            if (const char* text = lang::pick(*row, state_.languageIndex))
+            if (const char* text = lang::pick(*row, textLanguage()))
                 dialog().control(id).setText(text);
             break;
         }
     }
 }
 
-void CameraPage::setGroupReadOnly(FieldRole first, FieldRole last, bool readOnly) {
-    for (const Binding& b : layout_.bindings) {
-        if (b.kind == Binding::Kind::Number && inRoles(b.number.role, first, last))
-            dialog().edit(b.number.id).setReadOnly(readOnly);
+void CameraPage::applySwitch(const SwitchSetup& s) {
+    const bool locked = dialog().control(s.listId).selection() == s.lockedAt;
+    for (int id : s.controls) {
+        if (s.lock == SwitchSetup::Lock::ReadOnly)
+            dialog().control(id).setReadOnly(locked);
+        else
+            dialog().control(id).setEnabled(!locked);
     }
 }
 
-void CameraPage::lockTimeFields() {
-    setGroupReadOnly(Role::TimeLapseHour, Role::Timer2StopMinute, true);
-}
-
-void CameraPage::enableSerialCharacters(bool on) {
-    for (int id : layout_.listIds.serialCharacters)
-        if (dialog().has(id)) dialog().list(id).setEnabled(on);
+void CameraPage::applySwitchStates() {
+    for (const SwitchSetup& s : layout_.switches) applySwitch(s);
 }
 
 // ---- handlers ----
@@ -178,10 +276,13 @@ void CameraPage::onNotify(int id, ui::Notify what) {
             else if (id == ids::kFolderButton) pickFolder();
             return;
         case ui::Notify::SelectionChanged:
+            for (const SwitchSetup& s : layout_.switches) {
+                if (s.listId == id) {
+                    onSwitchChanged(s);
+                    return;
+                }
+            }
             if (id == lists.intervalUnit) onIntervalUnitChanged();
-            else if (id == lists.timer1 || id == lists.timer2 || id == lists.timeLapse ||
-                     id == lists.serialSwitch)
-                onSwitchChanged(id);
             else if (id == lists.dateFormat) refreshClock();
             else if (id == lists.cameraMode || id == lists.imageSize) read();
             return;
@@ -230,28 +331,28 @@ void CameraPage::onIntervalUnitChanged() {
     }
 }
 
-void CameraPage::onSwitchChanged(int id) {
-    read();
-    const ListIds& lists = layout_.listIds;
-    const int position = selection(id);
-    // Timers are off at position 0; the time-lapse list has "off" second.
-    if (id == lists.timer1)
-        setGroupReadOnly(Role::Timer1StartHour, Role::Timer1StopMinute, position == 0);
-    else if (id == lists.timer2)
-        setGroupReadOnly(Role::Timer2StartHour, Role::Timer2StopMinute, position == 0);
-    else if (id == lists.timeLapse)
-        setGroupReadOnly(Role::TimeLapseHour, Role::TimeLapseSecond, position == 1);
-    else if (id == lists.serialSwitch)
-        enableSerialCharacters(position != 0);
-    show();
+void CameraPage::onSwitchChanged(const SwitchSetup& s) {
+    if (s.exchanges) read();
+    applySwitch(s);
+    if (s.exchanges) show();
 }
 
 void CameraPage::refreshClock() {
     captureClock(host(), state_.capturedClock);
     const int format = selection(layout_.listIds.dateFormat);
     if (format >= kYearFirst && format <= kDayFirst)
-        clockText_ = formatClock(state_.capturedClock, format);
+        dialog().edit(ids::kClock).setText(formatClock(state_.capturedClock, format));
     show();
+}
+
+// After Default moved the date format: the same date and time, in the new order, so that the
+// text still reads as what it showed (a text that is no valid clock stays as typed).
+void CameraPage::keepClockReadable(int formatBefore) {
+    const int format = selection(layout_.listIds.dateFormat);
+    if (format == formatBefore || format < kYearFirst || format > kDayFirst) return;
+    ui::Control& clock = dialog().edit(ids::kClock);
+    if (const auto time = parseClockText(clock.text(), formatBefore))
+        clock.setText(formatClock(*time, format));
 }
 
 void CameraPage::pickFolder() {
@@ -261,7 +362,7 @@ void CameraPage::pickFolder() {
 
 // ---- gathering and writing ----
 
-const CameraSettingsBlock& CameraPage::gatherSettings() {
+bool CameraPage::gatherSettings() {
     const ListIds& l = layout_.listIds;
     CameraSettingsBlock& b = block_;
     b.cameraMode = selection(l.cameraMode);
@@ -289,8 +390,16 @@ const CameraSettingsBlock& CameraPage::gatherSettings() {
     b.timeLapseSecond = static_cast<int32_t>(fieldValue(Role::TimeLapseSecond));
 
     ui::LocalTime& clock = state_.capturedClock;
-    if (layout_.readClockBack)
-        parseClockText(dialog().edit(ids::kClock).text(), selection(l.dateFormat), clock);
+    if (layout_.readClockBack) {
+        const int format = selection(l.dateFormat);
+        const auto typed = parseClockText(clockText(), format);
+        if (!typed) {
+            host().showMessage(lang::format(
+                lang::pick(lang::msg::kInvalidClock, state_.languageIndex), clockPattern(format)));
+            return false;
+        }
+        clock = *typed;
+    }
     b.yearCode = yearCode(clock);
     b.month = clock.month;
     b.day = clock.day;
@@ -302,12 +411,29 @@ const CameraSettingsBlock& CameraPage::gatherSettings() {
     b.timer1StartMinute = static_cast<int32_t>(fieldValue(Role::Timer1StartMinute));
     b.timer1StopHour = static_cast<int32_t>(fieldValue(Role::Timer1StopHour));
     b.timer1StopMinute = static_cast<int32_t>(fieldValue(Role::Timer1StopMinute));
-    return b;
+    return true;
 }
 
-void CameraPage::putSharedBytes(core::MenuRecord& record,
-                                const CameraSettingsBlock& settings) const {
-    camera::putSharedBytes(record, settings, state_.storedLanguage(), state_.tvMode);
+core::MenuRecord CameraPage::buildRecord() const {
+    core::MenuRecord record;
+    putSharedBytes(record, block_, state_.storedLanguage(), state_.tvMode);
+    for (const RecordByte& r : layout_.recordBytes) {
+        int32_t value = r.value;
+        switch (r.source) {
+            case RecordByte::Source::List: value = selection(r.id); break;
+            case RecordByte::Source::Field: value = static_cast<int32_t>(field(r.id)); break;
+            case RecordByte::Source::Constant: break;
+            case RecordByte::Source::EditDigit: {
+                const std::string& text = dialog().control(r.id).text();
+                const auto at = static_cast<std::size_t>(r.value);
+                const bool digit = at < text.size() && text[at] >= '0' && text[at] <= '9';
+                value = digit ? text[at] - '0' : 0;
+                break;
+            }
+        }
+        record.bytes[static_cast<std::size_t>(r.offset)] = static_cast<uint8_t>(value & 0xFF);
+    }
+    return record;
 }
 
 bool CameraPage::currentFolder(std::string& folder) {
@@ -325,10 +451,13 @@ void CameraPage::writeRecord(const std::string& folder, const core::MenuRecord& 
         host().showMessage(lang::pick(success, state_.languageIndex));
 }
 
+// The controls are read first: a field outside its range shows its message and nothing is
+// written, so the file never holds values other than those the window shows.
 void CameraPage::generate() {
+    if (!read()) return;
     std::string folder;
-    if (!currentFolder(folder)) return;
-    writeRecord(folder, buildRecord(gatherSettings()), layout_.generatedMessage);
+    if (!currentFolder(folder) || !gatherSettings()) return;
+    writeRecord(folder, buildRecord(), layout_.generatedMessage);
 }
 
 void CameraPage::restoreDefaults() {
@@ -336,6 +465,7 @@ void CameraPage::restoreDefaults() {
     const bool folderOk = currentFolder(folder);
     read();  // may show a range message; the reset goes on regardless
 
+    const int formatBefore = selection(layout_.listIds.dateFormat);
     for (const ListSetup& l : layout_.lists)
         if (l.factory != kKeepSelection) dialog().list(l.id).select(l.factory);
     for (std::size_t i = 0; i < layout_.bindings.size(); ++i) {
@@ -343,17 +473,17 @@ void CameraPage::restoreDefaults() {
         if (b.kind == Binding::Kind::Number && b.number.resetByDefault)
             values_[i] = b.number.initial;
     }
-    lockTimeFields();
-    if (dialog().has(layout_.listIds.timer2)) dialog().list(layout_.listIds.timer2).select(0);
-    enableSerialCharacters(false);
     onOwnDefault();
+    applySwitchStates();
+    keepClockReadable(formatBefore);
     show();
 
     if (!folderOk) return;
-    const core::MenuRecord record = layout_.factoryForm == FactoryForm::MarkerRecord
-                                        ? core::MenuRecord::factoryMarker()
-                                        : buildRecord(gatherSettings());
-    writeRecord(folder, record, layout_.factoryMessage);
+    if (layout_.factoryForm == FactoryForm::MarkerRecord) {
+        writeRecord(folder, core::MenuRecord::factoryMarker(), layout_.factoryMessage);
+    } else if (gatherSettings()) {
+        writeRecord(folder, buildRecord(), layout_.factoryMessage);
+    }
 }
 
 }  // namespace qm::camera

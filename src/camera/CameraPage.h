@@ -5,6 +5,7 @@
 // few hooks where it departs, above all buildRecord().
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -43,15 +44,15 @@ struct NumberField {
     bool resetByDefault = true;  // false: Default leaves the value
 };
 
-// One step of the data exchange, in the page's declared order.
+// One step of the data exchange, in the page's declared order. The clock text is not a step:
+// it lives in its edit, which only Get Time and a change of the date format rewrite.
 struct Binding {
-    enum class Kind { Number, ClockText, Folder };
+    enum class Kind { Number, Folder };
     Kind kind = Kind::Number;
     NumberField number{};  // Kind::Number only
 };
 
 inline Binding numberBinding(NumberField f) { return {Binding::Kind::Number, f}; }
-inline Binding clockBinding() { return {Binding::Kind::ClockText, {}}; }
 inline Binding folderBinding() { return {Binding::Kind::Folder, {}}; }
 
 // Default leaves the selection of a list with this factory position.
@@ -65,7 +66,11 @@ struct ListSetup {
     int factory = 0;  // position Default selects, or kKeepSelection
 };
 
-// The lists gathering reads. A list the template lacks gathers as 0.
+// In ListIds: the page has no such list; gathering takes 0 for it. A list is never read
+// from a control of another kind (on page 163, 1028 is the password edit).
+inline constexpr int kNoList = 0;
+
+// The lists gathering reads.
 struct ListIds {
     int cameraMode = ids::kCameraMode, imageSize = ids::kImageSize, videoSize = ids::kVideoSize;
     int pictureNumber = ids::kPictureNumber, timeStamp = ids::kTimeStamp;
@@ -75,6 +80,50 @@ struct ListIds {
     int serialSwitch = ids::kSerialSwitch;
     int serialCharacters[4] = {ids::kSerial1, ids::kSerial2, ids::kSerial3, ids::kSerial4};
 };
+
+// A list that locks a group of controls while it stands at one position (its "off").
+// Opening the page and Default set every group from its switch as it then stands.
+struct SwitchSetup {
+    enum class Lock { ReadOnly, Disabled };
+    int listId = 0;
+    int lockedAt = 0;  // the position that locks; any other unlocks
+    std::vector<int> controls;
+    Lock lock = Lock::ReadOnly;
+    bool exchanges = true;  // its handler reads the controls first and shows them after
+};
+
+// Timer 1, timer 2, time lapse ("on" first) and the serial number, with their usual ids.
+std::vector<SwitchSetup> standardSwitches();
+
+// One record byte beyond the bytes 0..31 every camera page shares (putSharedBytes).
+struct RecordByte {
+    enum class Source {
+        List,       // the list's position (255 with nothing selected)
+        Field,      // a numeric field's value
+        Constant,   // `value`
+        EditDigit,  // digit `value` (0-based) of an edit's text; 0 when missing or not a digit
+    };
+    int offset = 0;
+    Source source = Source::Constant;
+    int id = 0;
+    int value = 0;
+};
+
+inline RecordByte listByte(int offset, int listId) {
+    return {offset, RecordByte::Source::List, listId, 0};
+}
+inline RecordByte fieldByte(int offset, int fieldId) {
+    return {offset, RecordByte::Source::Field, fieldId, 0};
+}
+inline RecordByte constantByte(int offset, int value) {
+    return {offset, RecordByte::Source::Constant, 0, value};
+}
+inline RecordByte editDigitByte(int offset, int editId, int position) {
+    return {offset, RecordByte::Source::EditDigit, editId, position};
+}
+
+// Timer 2's start hour, start minute, stop hour and stop minute from `offset` on.
+std::vector<RecordByte> timer2FieldBytes(int offset);
 
 // What Default writes after resetting the controls.
 enum class FactoryForm {
@@ -87,13 +136,36 @@ struct CameraPageLayout {
     std::vector<Binding> bindings;  // data exchange order
     std::vector<ListSetup> lists;   // in the order they are filled
     ListIds listIds;
-    // Label and button texts; for each control the first table with a row wins.
+    std::vector<SwitchSetup> switches = standardSwitches();
+    // Label and button texts; for each control the first table with a row wins, so a page's
+    // own table put first overrides the shared one for the same id.
     std::vector<std::span<const lang::LabelText>> labelTables;
-    bool readClockBack = false;  // gathering parses the clock text (editable clock line)
+    // Languages whose labels and lists show another language's texts: {LanguageIndex, shown}.
+    // Messages and the language byte keep the LanguageIndex.
+    std::vector<std::pair<int, int>> textLanguages;
+    // Record bytes after the shared 0..31, in order (a later entry overwrites an earlier one).
+    std::vector<RecordByte> recordBytes;
+    bool readClockBack = false;  // the clock edit is editable and Generate parses it
     FactoryForm factoryForm = FactoryForm::DefaultsRecord;
     lang::MessagePair generatedMessage = lang::msg::kCameraFileGenerated;
     lang::MessagePair factoryMessage = lang::msg::kFactoryFileGenerated;
 };
+
+// The numeric fields in the exchange order of the standard page: video length, interval,
+// time lapse (minute, second, hour), timer 1 (stop minute, stop hour, start hour, start
+// minute), the folder, timer 2 (stop minute, stop hour, start minute, start hour).
+std::vector<Binding> standardBindings();
+// Marks the fields with these ids as kept by Default.
+void keepOnDefault(std::vector<Binding>& bindings, std::initializer_list<int> fieldIds);
+// A FieldRole::Own field of a page, 0 to max, initially 0.
+inline Binding ownNumber(int id, int max) {
+    return numberBinding({id, FieldRole::Own, 0, max, 0, true});
+}
+
+// The lists every page fills the same way: time stamp, sense level, interval unit (minutes),
+// timer 1 and 2, serial-number switch and characters, time lapse (off), date format; Default
+// puts the date format on `dateFormatFactory` (or kKeepSelection).
+std::vector<ListSetup> commonLists(int dateFormatFactory);
 
 // Camera-mode entries: all three for the models whose cameras record both, else photo and
 // video only.
@@ -102,8 +174,13 @@ std::span<const lang::Translation> cameraModeEntries(int modelIndex);
 // The 36 serial characters "0".."9", "A".."Z".
 std::vector<std::string> serialCharacterEntries();
 
+// The page classes are mostly layouts; CameraPage itself is not abstract so that a page
+// without hooks needs nothing but its constructor.
 class CameraPage : public ui::Page {
 public:
+    // Throws std::logic_error when the layout names a list, switch or field the template
+    // does not have as that kind of control: a programming error, caught by any test that
+    // opens the page.
     CameraPage(ui::Host& host, app::AppState& state, CameraPageLayout layout);
 
     void onInit() override;
@@ -116,42 +193,49 @@ public:
     bool read() { return exchange(ui::DataExchange::Direction::Read); }
     void show() { exchange(ui::DataExchange::Direction::Show); }
 
-    // Fills the settings block from the controls, the fields and the captured clock.
-    const CameraSettingsBlock& gatherSettings();
+    // Fills the settings block from the controls, the fields and the clock: the captured
+    // clock, or on a page with an editable clock the clock text, which must be a valid date
+    // and time. False, after its message, when it is not; the block is then incomplete.
+    bool gatherSettings();
 
     uint32_t fieldValue(FieldRole role) const;
-    const std::string& clockText() const { return clockText_; }
+    const std::string& clockText() const;
     const CameraSettingsBlock& settings() const { return block_; }
+    // The language whose texts the page shows.
+    int textLanguage() const;
+
+    // Record bytes 0..55 from the gathered settings and the layout's byte map; the frame is
+    // completed on writing.
+    core::MenuRecord buildRecord() const;
 
 protected:
-    // Record bytes 0..55 from the gathered settings; the frame is completed on writing.
-    virtual core::MenuRecord buildRecord(const CameraSettingsBlock& settings) = 0;
     // A page's own controls: return true when the notification was handled.
     virtual bool onOwnNotify(int /*id*/, ui::Notify /*what*/) { return false; }
     // Correction of a FieldRole::Own field after the controls were read.
     virtual void onOwnFieldChanged(const NumberField& /*field*/) {}
-    // Runs at the end of initialisation, and of Default before the fields are shown.
+    // Runs at the end of initialisation, and of Default before the switch states are set
+    // and the fields shown.
     virtual void onOwnInit() {}
     virtual void onOwnDefault() {}
 
     app::AppState& state() { return state_; }
     const CameraPageLayout& layout() const { return layout_; }
     uint32_t& field(int id);
+    uint32_t field(int id) const;
     int selection(int listId) const;
-    // Bytes 0..31 in the layout every camera page shares.
-    void putSharedBytes(core::MenuRecord& record, const CameraSettingsBlock& settings) const;
 
 private:
+    void checkLayout() const;
     void fillLists();
     void applyLabels();
-    void lockTimeFields();
-    void setGroupReadOnly(FieldRole first, FieldRole last, bool readOnly);
-    void enableSerialCharacters(bool on);
+    void applySwitch(const SwitchSetup& s);
+    void applySwitchStates();
 
     void onNumberChanged(const NumberField& f);
     void onIntervalUnitChanged();
-    void onSwitchChanged(int id);
+    void onSwitchChanged(const SwitchSetup& s);
     void refreshClock();
+    void keepClockReadable(int formatBefore);
     void pickFolder();
     void generate();
     void restoreDefaults();
@@ -164,7 +248,6 @@ private:
     app::AppState& state_;
     CameraPageLayout layout_;
     std::vector<uint32_t> values_;  // one per binding; used by the number bindings
-    std::string clockText_;
     CameraSettingsBlock block_;
 };
 

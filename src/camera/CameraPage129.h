@@ -12,9 +12,6 @@ const ui::DialogTemplate& cameraPage129Template();
 class CameraPage129 : public CameraPage {
 public:
     CameraPage129(ui::Host& host, app::AppState& state);
-
-protected:
-    core::MenuRecord buildRecord(const CameraSettingsBlock& settings) override;
 };
 
 }  // namespace qm::camera

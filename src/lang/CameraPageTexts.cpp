@@ -101,10 +101,15 @@ constexpr LabelText kLabelRows[] = {
     {1031, row("获取时间", "Get Time", "Uhrzeit anfragen", "Hae aika", "Prel. Ora", "Obtenir heure", "Idot szerez", "Pridobi uro", "Nastavit cas", "PC時間反映", "Nuskait.laika", "Od?wie?", "Get Time")},
 };
 
+constexpr LabelText kNumberedTimerRows[] = {
+    {1019, row("定时设置1", "Timer1", "Zeitschaltuhr1", "ajastinkytkin1", "Timer1", "Minuterie1", "Idokapcs. ora1", "Casovnik1", "Casovac1", "タイマー1", "Laikmatis1", "Czas1", "zamanlama1")},
+};
+
 }  // namespace
 // clang-format on
 
 const std::span<const LabelText> kLabels{kLabelRows};
+const std::span<const LabelText> kNumberedTimerLabels{kNumberedTimerRows};
 
 const std::array<const char*, kSerialCharacterCount>& serialCharacters() {
     static constexpr std::array<const char*, kSerialCharacterCount> kCharacters{

@@ -24,6 +24,10 @@ extern const Translation kFolderButton;
 // Label and button texts by control id; kKeepTemplate cells leave the template text.
 extern const std::span<const LabelText> kLabels;
 
+// Timer 1's label with its number ("Timer1"), for the pages that number both timers; put
+// before kLabels, it overrides the plain "Timer".
+extern const std::span<const LabelText> kNumberedTimerLabels;
+
 // The entries of each serial-character list, "0".."9" then "A".."Z" (not translated).
 inline constexpr int kSerialCharacterCount = 36;
 const std::array<const char*, kSerialCharacterCount>& serialCharacters();

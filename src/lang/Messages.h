@@ -27,6 +27,11 @@ inline constexpr MessagePair kNotANumber{"请输入一个整数。", "Please ent
 inline constexpr MessagePair kTooLong{"请输入不超过%d个字符。",
                                       "Please enter no more than %d characters."};
 
+// A typed camera clock that is not a real date and time; %s is the pattern of the selected
+// date format, e.g. "YYYY/MM/DD hh:mm:ss".
+inline constexpr MessagePair kInvalidClock{"请输入有效的日期和时间 (%s)。",
+                                           "Please enter a valid date and time (%s)."};
+
 // Writing files: path, then reason.
 inline constexpr MessagePair kCannotWrite{"无法写入 %s: %s", "Cannot write %s: %s"};
 

@@ -53,4 +53,11 @@ constexpr const char* pick(const PerLanguageTexts& texts, int languageIndex) {
     return shownText(texts[static_cast<std::size_t>(inRange ? languageIndex : kEnglish)]);
 }
 
+// A per-language array as a table row (entry 0 dropped), for label tables.
+constexpr Translation fromPerLanguage(const PerLanguageTexts& texts) {
+    Translation t{};
+    for (std::size_t i = 0; i < t.byLanguage.size(); ++i) t.byLanguage[i] = texts[i + 1];
+    return t;
+}
+
 }  // namespace qm::lang

@@ -37,7 +37,7 @@ ui::DialogTemplate makeTemplate(const MmsVariant& v) {
             {kStatusLabel, Kind::Label, "MMS Status", {204, 20, 70, 8}},
             {kStatus, Kind::List, "", {276, 18, 56, 60}},
             {kPicturesLabel, Kind::Label, "Picture No./ day", {14, 38, 90, 8}},
-            {kPictures, Kind::Edit, "", {108, 36, 24, 12}, ui::kDigitsOnly | ui::kCentred, 2},
+            {kPictures, Kind::Edit, "", {108, 36, 24, 12}, ui::kDigitsOnly | ui::kCentred},
             {kPicturesNote, Kind::Label, "Note: 0 = Unlimited", {138, 38, 194, 8}},
             {kCountryLabel, Kind::Label, "Country", {14, 56, 90, 8}},
             {kCountry, Kind::List, "", {108, 54, 120, 150}},

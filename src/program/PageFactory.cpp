@@ -2,6 +2,9 @@
 
 #include "app/ModelTable.h"
 #include "camera/CameraPage129.h"
+#include "camera/CameraPage148.h"
+#include "camera/CameraPage149.h"
+#include "camera/CameraPage163.h"
 #include "mms/MmsPage.h"
 #include "smtp/SmtpPage.h"
 
@@ -11,6 +14,12 @@ std::unique_ptr<ui::Page> makePage(int templateId, ui::Host& host, app::AppState
     switch (templateId) {
         case app::pages::kCamera129:
             return std::make_unique<camera::CameraPage129>(host, state);
+        case app::pages::kCamera148:
+            return std::make_unique<camera::CameraPage148>(host, state);
+        case app::pages::kCamera149:
+            return std::make_unique<camera::CameraPage149>(host, state);
+        case app::pages::kCamera163:
+            return std::make_unique<camera::CameraPage163>(host, state);
         case app::pages::kMms130:
             return std::make_unique<mms::MmsPage>(host, state, mms::mmsVariant130());
         case app::pages::kMms142:

@@ -36,7 +36,7 @@ ui::DialogTemplate makeTemplate(const SmtpVariant& v) {
     }
     const std::vector<ui::ControlTemplate> rest{
         {kPicturesLabel, Kind::Label, "Picture No./ day", {10, 28, 90, 8}},
-        {kPictures, Kind::Edit, "", {102, 26, 24, 12}, ui::kDigitsOnly | ui::kCentred, 2},
+        {kPictures, Kind::Edit, "", {102, 26, 24, 12}, ui::kDigitsOnly | ui::kCentred},
         {kPicturesNote, Kind::Label, "Note: 0 = Unlimited", {132, 28, 224, 8}},
         {kCountryLabel, Kind::Label, "Country", {10, 46, 90, 8}},
         {kCountry, Kind::List, "", {102, 44, 120, 150}},

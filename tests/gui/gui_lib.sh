@@ -125,3 +125,104 @@ qm_select_entry() {
 qm_screenshot() {
   import -window root "$QM_GUI_ARTIFACTS/$1.png" && echo "$QM_GUI_ARTIFACTS/$1.png"
 }
+
+# qm_app_start_frozen_clock BINARY: starts the program with its wall clock frozen at
+# 2016-01-02 03:04:05 (the monotonic clock GTK's timers use stays real), so a written clock
+# is known to the byte.
+qm_app_start_frozen_clock() {
+  local lib
+  lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
+  [ -n "$lib" ] || qm_fail "libfaketime is not installed"
+  LD_PRELOAD=$lib FAKETIME="2016-01-02 03:04:05" FAKETIME_DONT_FAKE_MONOTONIC=1 qm_app_start "$@"
+}
+
+# qm_check_menu FILE EXPECTED_HEX CLI: the file holds exactly these bytes ("00 01 ...") and
+# the command-line reader accepts it.
+qm_check_menu() {
+  local actual
+  actual=$(od -An -v -tx1 "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
+  [ "$actual" = "$2" ] || qm_fail "$(basename "$1") differs:
+  expected $2
+  actual   $actual"
+  "$3" inspect "$1" >/dev/null || qm_fail "quillmark-cli does not accept the written $1"
+}
+
+# qm_exit_page_and_quit PAGE_ID: Exit (Escape) on the page shows a fresh main window;
+# closing that ends the program, which must exit cleanly.
+qm_exit_page_and_quit() {
+  xdotool windowfocus "$1"
+  qm_keys Escape
+  qm_wait_gone "$1" 10
+  qm_wait_window Quillmark 15 >/dev/null
+  qm_keys Escape
+  qm_app_wait_exit 10
+}
+
+# qm_close_message MESSAGE_ID PAGE_TITLE: OK closes a page's message; the page stays open.
+qm_close_message() {
+  qm_keys Return
+  qm_wait_gone "$1" 10
+  qm_window_shown "$2" || qm_fail "the page \"$2\" closed with the message"
+}
+
+# qm_open_page MAIN_ID MODEL_ENTRY BUTTON TITLE: in the main window, English and the model at
+# MODEL_ENTRY of the list, then the setup button BUTTON (1 Camera, 2 MMS, 3 SMTP). Prints the
+# id of the page window titled TITLE.
+qm_open_page() {
+  local tabs=()
+  for ((i = 0; i < $3; i++)); do tabs+=(Tab); done
+  # Keyboard order of the main window: language list, model list, the setup buttons.
+  qm_select_entry 1  # English
+  qm_keys Tab
+  qm_select_entry "$2"
+  qm_poll 5 qm_settings_has model $(($2 + 1)) || qm_fail "choosing model entry $2 was not stored"
+  qm_keys "${tabs[@]}" Return
+  qm_wait_gone "$1" 10
+  qm_wait_window "$4" 15
+}
+
+# qm_expected_config_file CRC_ADDEND SETTINGS_HEX MODE_FLAG TEXT...: setup.dat or smtp.dat
+# worked out here from the record layout, without the program's writer: record 0 holds
+# SETTINGS_HEX ("01 02 ...") from offset 0 and MODE_FLAG at 55, records 1..10 the ten TEXTs
+# (ASCII) with their length at 57; bytes 0..49 of every record scrambled; then the CRC record
+# with the CRC-16 (polynomial 0x1021, initial 0) of the 660 scrambled bytes plus CRC_ADDEND.
+# Prints the 720 bytes as "00 01 ...".
+qm_expected_config_file() {
+  local addend=$1 settings=$2 flag=$3
+  shift 3
+  local -a records=()
+  # _qm_record PAYLOAD_HEX LENGTH_BYTE FLAG55
+  _qm_record() {
+    local -a b=()
+    local i x c
+    for ((i = 0; i < 60; i++)); do b[i]=0; done
+    i=0
+    for x in $1; do b[i]=$((16#$x)); i=$((i + 1)); done
+    b[55]=$3
+    b[57]=$2
+    b[58]=13
+    b[59]=10
+    # Complement, then the two halves exchanged.
+    for ((i = 0; i < 50; i++)); do
+      c=$((~b[i] & 0xFF))
+      b[i]=$((((c << 4) | (c >> 4)) & 0xFF))
+    done
+    records+=("$(printf '%02x ' "${b[@]}")")
+  }
+  _qm_record "$settings" 0 "$flag"
+  local t
+  for t in "$@"; do
+    _qm_record "$(printf '%s' "$t" | od -An -v -tx1 | tr -s ' \n' ' ')" "${#t}" 0
+  done
+  local crc=0 x k
+  for x in ${records[*]}; do
+    crc=$((crc ^ (16#$x << 8)))
+    for ((k = 0; k < 8; k++)); do
+      if ((crc & 0x8000)); then crc=$(((crc << 1) ^ 0x1021)); else crc=$((crc << 1)); fi
+      crc=$((crc & 0xFFFF))
+    done
+  done
+  crc=$(((crc + addend) & 0xFFFF))
+  local all="${records[*]}$(printf '00 %.0s' {1..56})$(printf '%02x %02x ' $((crc & 0xFF)) $((crc >> 8)))0d 0a"
+  tr -s ' ' <<<"$all" | sed 's/ $//'
+}

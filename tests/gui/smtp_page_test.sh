@@ -2,7 +2,7 @@
 # A whole road through the real program's SMTP page 143: English and the "Qmk 3904MG"
 # (model 4) in the main window, SMTP Setup, Manual mode, every field typed with the keyboard,
 # Generate. The written smtp.dat is compared byte for byte with the file worked out here from
-# the frame's description (scrambling and CRC computed by this script), and quillmark-cli
+# the record layout (scrambling and CRC worked out by the test library), and quillmark-cli
 # decodes it with its passwords hidden. Enter in an edit must leave the page open: it is
 # pressed in the middle of typing, and the typing goes on in the same edit.
 # Usage: smtp_page_test.sh PROGRAM CLI ARTIFACT_DIR
@@ -16,69 +16,19 @@ card="$QM_GUI_TMP/card with blank"
 mkdir -p "$card"
 smtp="$card/smtp.dat"
 
-# ---- the expected file ----
-
-expected_bytes=()
-# add_record BYTE...: a clear 60-byte record, bytes 0..49 scrambled (complement, halves swapped)
-add_record() {
-  local -a r=("$@")
-  local i c
-  for ((i = 0; i < 50; i++)); do
-    c=$((~r[i] & 0xFF))
-    r[i]=$((((c << 4) | (c >> 4)) & 0xFF))
-  done
-  expected_bytes+=("${r[@]}")
-}
-zero_record() { local -a r; for ((i = 0; i < 60; i++)); do r[i]=0; done; r[58]=13; r[59]=10; echo "${r[@]}"; }
-# add_text TEXT: a text record (ASCII), its length at byte 57
-add_text() {
-  local t=$1 i v
-  local -a r
-  read -ra r <<<"$(zero_record)"
-  for ((i = 0; i < ${#t}; i++)); do
-    printf -v v '%d' "'${t:i:1}"
-    r[i]=$v
-  done
-  r[57]=${#t}
-  add_record "${r[@]}"
-}
-
+# ---- the expected file, from the record layout ----
 # Record 0: operator 0 and country 0x80 (Manual), pictures 2 and 5, English (2), status SMS
-# (2), remote control at hour 7, 1; byte 55 = 0 (Manual).
-read -ra settings <<<"$(zero_record)"
-settings[2]=128; settings[3]=2; settings[4]=5; settings[5]=2; settings[6]=2; settings[7]=7
-settings[8]=1
-add_record "${settings[@]}"
-for text in internet user secret smtp.example.com 587 cams@example.com mailpw 13800138000 \
-    cams me@example.org; do
-  add_text "$text"
-done
-# CRC-16 (0x1021, first bit first, start 0) of the 660 scrambled bytes, plus 15.
-crc=0
-for b in "${expected_bytes[@]}"; do
-  crc=$((crc ^ (b << 8)))
-  for ((k = 0; k < 8; k++)); do
-    if ((crc & 0x8000)); then crc=$((((crc << 1) ^ 0x1021) & 0xFFFF)); else crc=$(((crc << 1) & 0xFFFF)); fi
-  done
-done
-crc=$(((crc + 15) & 0xFFFF))
-read -ra last <<<"$(zero_record)"
-last[56]=$((crc & 0xFF)); last[57]=$((crc >> 8))
-expected_bytes+=("${last[@]}")
-expected=$(printf '%02x ' "${expected_bytes[@]}" | sed 's/ $//')
+# (2), remote control at hour 7, 1; 0 at 55 (Manual). The sender user name is "cams".
+# The CRC record holds the CRC plus 15.
+expected=$(qm_expected_config_file 15 "00 00 80 02 05 02 02 07 01" 0 \
+  internet user secret smtp.example.com 587 cams@example.com mailpw 13800138000 cams \
+  me@example.org)
 
 # ---- the road ----
 
 qm_app_start "$program"
 main=$(qm_wait_window Quillmark 15)
-# Keyboard order of the main window: language list, model list, Camera, MMS, SMTP Setup.
-qm_select_entry 1  # English
-qm_keys Tab
-qm_select_entry 3  # Qmk 3904MG
-qm_poll 5 qm_settings_has model 4 || qm_fail "choosing Qmk 3904MG did not store model=4"
-qm_keys Tab Tab Tab Return
-qm_wait_gone "$main" 10
-page=$(qm_wait_window "Quillmark 3904" 15)
+page=$(qm_open_page "$main" 3 3 "Quillmark 3904")  # Qmk 3904MG, SMTP Setup
 
 # The focus starts on the mode list. Keyboard order: mode, status, pictures per day, country,
 # operator, remote control, APN, account, password, server, port, sender address, sender
@@ -129,24 +79,16 @@ actual=$(od -An -v -tx1 "$smtp" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
 
 report=$("$cli" inspect "$smtp") || qm_fail "quillmark-cli does not accept the written smtp.dat:
 $report"
-for needle in "status: valid" ' 3  length   6  (password hidden)' \
-    ' 7  length   6  (password hidden)' ' 9  length   4  "cams"' ' 4  length  16  "smtp.example.com"'; do
+for needle in "status: valid" ' 3  length   6  ********' \
+    ' 7  length   6  ********' ' 9  length   4  "cams"' ' 4  length  16  "smtp.example.com"'; do
   grep -qF -- "$needle" <<<"$report" || qm_fail "inspect report lacks '$needle':
 $report"
 done
 ! grep -qE 'secret|mailpw' <<<"$report" || qm_fail "inspect shows a password:
 $report"
 
-# OK closes the message; the page stays open for more.
-qm_keys Return
-qm_wait_gone "$message" 10
-qm_window_shown "Quillmark 3904" || qm_fail "the page closed with the message"
-
-# Exit (Escape) shows the main window again; closing it ends the program normally.
-xdotool windowfocus "$page"
-qm_keys Escape
-qm_wait_gone "$page" 10
-qm_wait_window Quillmark 15 >/dev/null
-qm_keys Escape
-qm_app_wait_exit 10
+# OK closes the message; the page stays open for more. Exit, then close the main window:
+# the program, never ended by Enter, exits normally.
+qm_close_message "$message" "Quillmark 3904"
+qm_exit_page_and_quit "$page"
 echo "PASS"

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+
 namespace qm::camera {
 namespace {
 
@@ -13,26 +16,68 @@ TEST(CameraClock, FormatsByDateFormatPosition) {
     EXPECT_EQ(formatClock(t, -1), "");
 }
 
-TEST(CameraClock, ParsesInTheOrderOfTheFormatAndKeepsUnparsedParts) {
+// A typed clock is taken only as a real date and time in the years a record can hold.
+TEST(CameraClock, TypedClockMustBeARealDateAndTime) {
+    using T = ui::LocalTime;
     const struct {
         const char* text;
         int format;
-        ui::LocalTime want;
+        std::optional<T> want;
     } cases[] = {
-        {"2017/3/4 5:06:07", kYearFirst, {2017, 3, 4, 5, 6, 7}},
-        {"25/12/2016 08:05:00", kDayFirst, {2016, 12, 25, 8, 5, 0}},
-        {"12/25/2016 08:05:00", kMonthFirst, {2016, 12, 25, 8, 5, 0}},
-        {"2016/13/40 25:61:61", kYearFirst, {2016, 13, 40, 25, 61, 61}},  // taken as it is
-        {"2020/6/7", 5, {2020, 6, 7, 9, 9, 9}},                            // time kept
-        {"junk", kYearFirst, {1, 1, 1, 9, 9, 9}},
+        // Good, in each order, padded or not, with blanks around the numbers.
+        {"2016/01/02 03:04:05", kYearFirst, T{2016, 1, 2, 3, 4, 5}},
+        {"2017/3/4 5:06:07", kYearFirst, T{2017, 3, 4, 5, 6, 7}},
+        {"12/25/2016 08:05:00", kMonthFirst, T{2016, 12, 25, 8, 5, 0}},
+        {"25/12/2016 08:05:00", kDayFirst, T{2016, 12, 25, 8, 5, 0}},
+        {"  25 / 12 / 2016   8 : 5 : 0  ", kDayFirst, T{2016, 12, 25, 8, 5, 0}},
+        {"2031/12/31 23:59:59", kYearFirst, T{2031, 12, 31, 23, 59, 59}},
+        {"2010/01/01 00:00:00", kYearFirst, T{2010, 1, 1, 0, 0, 0}},
+        {"29/02/2016 12:00:00", kDayFirst, T{2016, 2, 29, 12, 0, 0}},
+        {"02/29/2028 12:00:00", kMonthFirst, T{2028, 2, 29, 12, 0, 0}},
+        {"2020/2/29 0:0:0", 7, T{2020, 2, 29, 0, 0, 0}},  // no format selected: year first
+        // Bad: not a real date or time.
+        {"2016/13/40 25:61:61", kYearFirst, std::nullopt},
+        {"2017/02/29 12:00:00", kYearFirst, std::nullopt},
+        {"29/02/2019 12:00:00", kDayFirst, std::nullopt},
+        {"02/29/2100 12:00:00", kMonthFirst, std::nullopt},  // outside the years anyway
+        {"2016/04/31 12:00:00", kYearFirst, std::nullopt},
+        {"2016/00/10 12:00:00", kYearFirst, std::nullopt},
+        {"2016/01/00 12:00:00", kYearFirst, std::nullopt},
+        {"2016/01/02 24:00:00", kYearFirst, std::nullopt},
+        {"2016/01/02 23:60:00", kYearFirst, std::nullopt},
+        {"2016/01/02 23:00:60", kYearFirst, std::nullopt},
+        // Bad: years a record cannot hold.
+        {"2032/01/01 00:00:00", kYearFirst, std::nullopt},
+        {"01/01/2032 00:00:00", kMonthFirst, std::nullopt},
+        {"31/12/2009 23:59:59", kDayFirst, std::nullopt},
+        // Bad: the order of another format, incomplete, or anything more.
+        {"25/12/2016 08:05:00", kYearFirst, std::nullopt},
+        {"2016/12/25 08:05:00", kDayFirst, std::nullopt},
+        {"2016/12/25", kYearFirst, std::nullopt},
+        {"2016/12/25 08:05", kYearFirst, std::nullopt},
+        {"2016/12/25 08:05:00 pm", kYearFirst, std::nullopt},
+        {"2016/12/25 08:05:00:01", kYearFirst, std::nullopt},
+        {"2016-12-25 08:05:00", kYearFirst, std::nullopt},
+        {"2016/12/2508:05:00", kYearFirst, std::nullopt},
+        {"2016/-1/25 08:05:00", kYearFirst, std::nullopt},
+        {"99999999999/1/1 0:0:0", kYearFirst, std::nullopt},
+        {"", kYearFirst, std::nullopt},
     };
     for (const auto& c : cases) {
-        ui::LocalTime t{1, 1, 1, 9, 9, 9};
-        parseClockText(c.text, c.format, t);
-        EXPECT_EQ(std::tie(t.year, t.month, t.day, t.hour, t.minute, t.second),
-                  std::tie(c.want.year, c.want.month, c.want.day, c.want.hour, c.want.minute,
-                           c.want.second))
+        const std::optional<T> got = parseClockText(c.text, c.format);
+        ASSERT_EQ(got.has_value(), c.want.has_value()) << "\"" << c.text << "\" " << c.format;
+        if (!got) continue;
+        EXPECT_EQ(std::tie(got->year, got->month, got->day, got->hour, got->minute, got->second),
+                  std::tie(c.want->year, c.want->month, c.want->day, c.want->hour,
+                           c.want->minute, c.want->second))
             << c.text;
+    }
+    // What a format produces reads back as the same time.
+    const T t{2024, 2, 29, 23, 59, 58};
+    for (int format : {kYearFirst, kMonthFirst, kDayFirst}) {
+        const auto back = parseClockText(formatClock(t, format), format);
+        ASSERT_TRUE(back) << format;
+        EXPECT_EQ(std::tie(back->year, back->month, back->day), std::tie(t.year, t.month, t.day));
     }
 }
 

@@ -9,45 +9,15 @@
 #include <memory>
 
 #include "app/DefaultFolder.h"
-#include "core/Crc16.h"
+#include "CameraTestSupport.h"
 #include "ui/ScriptedHost.h"
 
 namespace qm::camera {
 namespace {
 
 using namespace ids;
-using Bytes = std::vector<uint8_t>;
 
-const char* const kGenerated = "Camera menu configuration file is generated";
-const char* const kFactoryGenerated = "Camera menu factory settings file has been generated";
-
-// Bytes 0..55 as the byte map gives them, framed with the CRC of 0..49 and CR LF.
-Bytes framed(std::initializer_list<uint8_t> body) {
-    EXPECT_EQ(body.size(), 56u);
-    Bytes r(body);
-    r.resize(56);
-    const uint16_t crc = core::Crc16::of(std::span<const uint8_t>(r.data(), 50));
-    r.push_back(static_cast<uint8_t>(crc & 0xFF));
-    r.push_back(static_cast<uint8_t>(crc >> 8));
-    r.push_back(13);
-    r.push_back(10);
-    return r;
-}
-
-class TempFolder {
-public:
-    TempFolder() {
-        char name[] = "/tmp/qm_camera_XXXXXX";
-        path = mkdtemp(name);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-    std::string path;
-};
-
-Bytes readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using namespace test_support;
 
 struct CameraPage129Test : ::testing::Test {
     CameraPage129& open(int model = 1, int language = 2) {

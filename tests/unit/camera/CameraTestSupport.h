@@ -1,0 +1,64 @@
+#pragma once
+// What the camera page tests share: a temporary card folder, reading a written file back and
+// a record framed from its bytes 0..55.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/Crc16.h"
+
+namespace qm::camera::test_support {
+
+using Bytes = std::vector<uint8_t>;
+
+inline const char* const kGenerated = "Camera menu configuration file is generated";
+inline const char* const kFactoryGenerated = "Camera menu factory settings file has been generated";
+
+// Bytes 0..55 as the byte map gives them, framed with the CRC of 0..49 and CR LF.
+inline Bytes framed(std::initializer_list<uint8_t> body) {
+    EXPECT_EQ(body.size(), 56u);
+    Bytes r(body);
+    r.resize(56);
+    const uint16_t crc = core::Crc16::of(std::span<const uint8_t>(r.data(), 50));
+    r.push_back(static_cast<uint8_t>(crc & 0xFF));
+    r.push_back(static_cast<uint8_t>(crc >> 8));
+    r.push_back(13);
+    r.push_back(10);
+    return r;
+}
+
+// Bytes from their hexadecimal text, "00 01 ff".
+inline Bytes hex(const std::string& text) {
+    Bytes r;
+    std::istringstream in(text);
+    unsigned value = 0;
+    while (in >> std::hex >> value) r.push_back(static_cast<uint8_t>(value));
+    return r;
+}
+
+class TempFolder {
+public:
+    TempFolder() {
+        char name[] = "/tmp/qm_camera_XXXXXX";
+        path = mkdtemp(name);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    std::string path;
+};
+
+inline Bytes readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace qm::camera::test_support
