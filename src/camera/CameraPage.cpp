@@ -3,7 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/DefaultFolder.h"
+#include "app/MemoryCards.h"
 #include "app/ModelTable.h"
 #include "app/WriteErrorMessage.h"
 #include "camera/CameraClock.h"
@@ -125,7 +125,7 @@ CameraPage::CameraPage(ui::Host& host, app::AppState& state, CameraPageLayout la
         values_[i] = layout_.bindings[i].number.initial;
     captureClock(host, state_.capturedClock);
     dialog().edit(ids::kClock).setText(formatClock(state_.capturedClock, kYearFirst));
-    dialog().edit(ids::kFolder).setText(app::defaultFolder());
+    dialog().edit(ids::kFolder).setText(app::startFolder(state_));
 }
 
 void CameraPage::checkLayout() const {
@@ -355,16 +355,7 @@ void CameraPage::keepClockReadable(int formatBefore) {
 }
 
 void CameraPage::pickFolder() {
-    ui::Control& edit = dialog().edit(ids::kFolder);
-    const std::optional<std::string> chosen = host().pickFolder(edit.text());
-    // Cancelled: the folder the user had stays.
-    if (!chosen || chosen->empty()) return;
-    const std::string& folder = *chosen;
-    if (ui::utf8Length(folder) > kFolderMaxLength)
-        host().showMessage(lang::format(lang::pick(lang::msg::kTooLong, state_.languageIndex),
-                                        kFolderMaxLength));
-    else
-        edit.setText(folder);
+    app::pickFolderInto(dialog().edit(ids::kFolder), kFolderMaxLength, host(), state_);
     show();
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/DefaultFolder.h"
+#include "app/MemoryCards.h"
 #include "app/ModelTable.h"
 #include "app/WriteErrorMessage.h"
 #include "lang/Cp936.h"
@@ -135,7 +135,7 @@ core::Record buildMmsSettingsRecord(const MmsSettings& s) {
 
 MmsPage::MmsPage(ui::Host& host, app::AppState& state, const MmsVariant& variant)
     : Page(mmsPageTemplate(variant), host), state_(state), variant_(variant) {
-    dialog().edit(kFolder).setText(app::defaultFolder());
+    dialog().edit(kFolder).setText(app::startFolder(state_));
     dialog().edit(kPictures).setText("0");
 }
 
@@ -346,15 +346,7 @@ void MmsPage::onPicturesChanged() {
 }
 
 void MmsPage::pickFolder() {
-    ui::Control& edit = dialog().edit(kFolder);
-    const std::optional<std::string> chosen = host().pickFolder(edit.text());
-    if (!chosen || chosen->empty()) return;  // cancelled: the folder stays
-    if (length(*chosen) > kFolderMaxLength) {
-        host().showMessage(lang::format(lang::pick(lang::msg::kTooLong, state_.languageIndex),
-                                        kFolderMaxLength));
-        return;
-    }
-    edit.setText(*chosen);
+    app::pickFolderInto(dialog().edit(kFolder), kFolderMaxLength, host(), state_);
 }
 
 // ---- Generate ----
