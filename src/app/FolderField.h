@@ -1,6 +1,6 @@
 #pragma once
 // The folder edit of a settings page: where Generate writes. Every page limits it to the
-// same length, fills it from the folder picker and takes it as shown.
+// same length and takes it as shown; its folder button is app::pickFolderInto (MemoryCards.h).
 
 #include <optional>
 #include <string>
@@ -12,11 +12,7 @@ namespace qm::app {
 
 inline constexpr int kFolderMaxLength = 80;  // characters
 
-// Runs the folder picker over the edit's folder. A cancelled picker keeps the folder; a
-// picked folder over the limit is refused with a message and the edit keeps its folder.
-void pickFolderInto(ui::Host& host, ui::Control& edit, int languageIndex);
-
-// The folder as the edit shows it; nullopt, after a message, when it is over the limit.
+// The folder as the edit shows it; nullopt, after the length message, when it is over the limit.
 std::optional<std::string> shownFolder(ui::Host& host, const ui::Control& edit, int languageIndex);
 
 }  // namespace qm::app

@@ -3,8 +3,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/DefaultFolder.h"
 #include "app/FolderField.h"
+#include "app/MemoryCards.h"
 #include "app/ModelTable.h"
 #include "app/WriteErrorMessage.h"
 #include "camera/CameraClock.h"
@@ -126,7 +126,7 @@ CameraPage::CameraPage(ui::Host& host, app::AppState& state, CameraPageLayout la
         values_[i] = layout_.bindings[i].number.initial;
     captureClock(host, state_.capturedClock);
     dialog().edit(ids::kClock).setText(formatClock(state_.capturedClock, kYearFirst));
-    dialog().edit(ids::kFolder).setText(app::defaultFolder());
+    dialog().edit(ids::kFolder).setText(app::startFolder(state_));
 }
 
 void CameraPage::checkLayout() const {
@@ -356,7 +356,7 @@ void CameraPage::keepClockReadable(int formatBefore) {
 }
 
 void CameraPage::pickFolder() {
-    app::pickFolderInto(host(), dialog().edit(ids::kFolder), state_.languageIndex);
+    app::pickFolderInto(dialog().edit(ids::kFolder), kFolderMaxLength, host(), state_);
     show();
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/DefaultFolder.h"
 #include "app/FolderField.h"
+#include "app/MemoryCards.h"
 #include "app/ModelTable.h"
 #include "app/WriteErrorMessage.h"
 #include "lang/Cp936.h"
@@ -139,7 +139,7 @@ MmsPage::MmsPage(ui::Host& host, app::AppState& state, const MmsVariant& variant
       variant_(variant),
       choice_(dialog(), PresetKind::Mms, {kMode, kCountry, kOperator}),
       edits_(dialog()) {
-    dialog().edit(kFolder).setText(app::defaultFolder());
+    dialog().edit(kFolder).setText(app::startFolder(state_));
     dialog().edit(kPictures).setText("0");
 }
 
@@ -297,7 +297,7 @@ void MmsPage::onPicturesChanged() {
 }
 
 void MmsPage::pickFolder() {
-    app::pickFolderInto(host(), dialog().edit(kFolder), state_.languageIndex);
+    app::pickFolderInto(dialog().edit(kFolder), kFolderMaxLength, host(), state_);
 }
 
 // ---- Generate ----

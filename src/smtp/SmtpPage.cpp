@@ -1,7 +1,7 @@
 #include "smtp/SmtpPage.h"
 
-#include "app/DefaultFolder.h"
 #include "app/FolderField.h"
+#include "app/MemoryCards.h"
 #include "app/ModelTable.h"
 #include "app/WriteErrorMessage.h"
 #include "core/ConfigRecordFile.h"
@@ -159,7 +159,7 @@ SmtpPage::SmtpPage(ui::Host& host, app::AppState& state, const SmtpVariant& vari
       choice_(dialog(), mms::PresetKind::Smtp, {kMode, kCountry, kOperator}),
       edits_(dialog()),
       fields_(makeTextFields(variant)) {
-    dialog().edit(kFolder).setText(app::defaultFolder());
+    dialog().edit(kFolder).setText(app::startFolder(state_));
     dialog().edit(kPictures).setText("0");
 }
 
@@ -224,7 +224,8 @@ void SmtpPage::onNotify(int id, ui::Notify what) {
         case ui::Notify::Clicked:
             if (id == kGenerate) generate();
             else if (id == kExit) dialog().endModal(ui::kIdCancel);
-            else if (id == kFolderButton) app::pickFolderInto(host(), dialog().edit(kFolder), language);
+            else if (id == kFolderButton)
+                app::pickFolderInto(dialog().edit(kFolder), app::kFolderMaxLength, host(), state_);
             break;
         case ui::Notify::SelectionChanged:
             if (id == kMode) onModeChanged();
