@@ -1,5 +1,5 @@
 // From the click on Generate to a verified file in a RAM folder, for every page the factory
-// builds (Generate is each page's OK action). Run by hand: build/bin/generate_benchmark.
+// builds. Run by hand: build/bin/generate_benchmark.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,7 @@
 #include "camera/CameraIds.h"
 #include "core/Readers.h"
 #include "mms/MmsIds.h"
+#include "smtp/SmtpIds.h"
 #include "program/PageFactory.h"
 #include "ui/ScriptedHost.h"
 
@@ -32,14 +33,26 @@ fs::path ramFolder() {
     return fs::temp_directory_path();
 }
 
-// What a user fills in before Generate writes, for pages that need more than the
-// defaults: the MMS pages want somewhere to send the pictures.
-void prepare(int pageId, ui::Page& page) {
-    if (pageId == app::pages::kMms130 || pageId == app::pages::kMms142)
-        page.userType(mms::ids::kEmail, "owner@example.org");
-}
+// How a user gets each kind of page to write: its folder button, its Generate button and
+// what must be filled in beyond the defaults.
+struct Driver {
+    int folderButton;
+    int generateButton;
+    std::vector<std::pair<int, const char*>> typed;
+};
 
-void generate(benchmark::State& run, int pageId, int model, const fs::path& base) {
+const Driver kCameraDriver{camera::ids::kFolderButton, camera::ids::kGenerate, {}};
+const Driver kMmsDriver{mms::ids::kFolderButton, mms::ids::kGenerate,
+                        {{mms::ids::kEmail, "owner@example.org"}}};
+const Driver kSmtpDriver{smtp::ids::kFolderButton, smtp::ids::kGenerate,
+                         {{smtp::ids::kServer, "smtp.example.com"},
+                          {smtp::ids::kPort, "25"},
+                          {smtp::ids::kSenderEmail, "cams@example.com"},
+                          {smtp::ids::kSenderPassword, "pw"},
+                          {smtp::ids::kRecipient, "me@example.org"}}};
+
+void generate(benchmark::State& run, int pageId, int model, const Driver& driver,
+              const fs::path& base) {
     const fs::path folder = base / ("page" + std::to_string(pageId));
     fs::create_directories(folder);
     ui::ScriptedHost host;
@@ -49,12 +62,12 @@ void generate(benchmark::State& run, int pageId, int model, const fs::path& base
     page->onInit();
     // The folder, chosen as the user does.
     host.folderAnswers.push_back(folder.string());
-    page->userClick(camera::ids::kFolderButton);
-    prepare(pageId, *page);
+    page->userClick(driver.folderButton);
+    for (const auto& [id, text] : driver.typed) page->userType(id, text);
     std::size_t failures = 0;
     for (auto _ : run) {
         host.messages.clear();
-        page->userClick(ui::kIdOk);
+        page->userClick(driver.generateButton);
         failures += host.messages.size() != 1;
     }
     if (failures != 0 || page->dialog().ended()) run.SkipWithError("Generate did not write");
@@ -82,13 +95,15 @@ int main(int argc, char** argv) {
     app::AppState state;
     for (int model = 1; model <= app::kModelCount; ++model) {
         const app::ModelInfo& m = app::modelInfo(model);
-        for (int id : {m.cameraPage, m.mmsPage, m.smtpPage}) {
+        const std::pair<int, const Driver*> pages[] = {
+            {m.cameraPage, &kCameraDriver}, {m.mmsPage, &kMmsDriver}, {m.smtpPage, &kSmtpDriver}};
+        for (const auto& [id, driver] : pages) {
             state.modelIndex = model;
             if (id == 0 || registered.count(id) || !program::makePage(id, host, state)) continue;
             registered.insert(id);
             benchmark::RegisterBenchmark(("Generate/page" + std::to_string(id)).c_str(),
-                                         [id, model, folder](benchmark::State& run) {
-                                             generate(run, id, model, folder);
+                                         [id, model, driver, folder](benchmark::State& run) {
+                                             generate(run, id, model, *driver, folder);
                                          })
                 ->Unit(benchmark::kMicrosecond);
         }
