@@ -115,8 +115,11 @@ std::string typedText(Input& in, const ui::Control& edit) {
 struct Sandbox {
     fs::path root, parent, work;
     Sandbox() {
-        char pattern[] = "/tmp/qm-page-fuzz-XXXXXX";
-        check(mkdtemp(pattern) != nullptr, "no sandbox folder");
+        // In memory where the system has it: writes are synced, and a disk would slow the
+        // fuzzer down to a crawl.
+        std::string pattern = fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+        pattern += "/qm-page-fuzz-XXXXXX";
+        check(mkdtemp(pattern.data()) != nullptr, "no sandbox folder");
         root = pattern;
         parent = root / "card";
         work = parent / "folder";
@@ -187,7 +190,7 @@ std::vector<int> controlsWhere(const ui::Dialog& d, ui::ControlKind kind, bool n
 // One user action.
 void act(Input& in, ui::Page& page, ui::ScriptedHost& host) {
     ui::Dialog& d = page.dialog();
-    switch (in.next() % 10) {
+    switch (in.next() % 11) {
         case 0:
         case 1:
         case 2: {
@@ -218,6 +221,21 @@ void act(Input& in, ui::Page& page, ui::ScriptedHost& host) {
         case 8:
             queueFolderAnswer(in, host);
             page.userEnter();
+            return;
+        case 9:
+            // A user filling in the whole form: every empty field gets a plausible value,
+            // so the checks behind Generate are passed now and then.
+            for (int id : controlsWhere(d, ui::ControlKind::Edit, true)) {
+                const ui::Control& edit = d.control(id);
+                if (!edit.text().empty()) continue;
+                const bool digits = edit.styles() & ui::kDigitsOnly;
+                const bool choice = in.next() % 2;
+                std::string text = digits ? (choice ? "25" : "13800138000")
+                                          : (choice ? "x@y.z" : "mail.example.com");
+                if (edit.maxLength() > 0 && ui::utf8Length(text) > edit.maxLength())
+                    text.resize(static_cast<std::size_t>(edit.maxLength()));
+                page.userType(id, text);
+            }
             return;
         default:
             page.userCancel();
