@@ -208,6 +208,9 @@ public:
     // completed on writing.
     core::MenuRecord buildRecord() const;
 
+    // The page's layout: lists, switches and byte map (read by the settings vocabulary).
+    const CameraPageLayout& layout() const { return layout_; }
+
 protected:
     // A page's own controls: return true when the notification was handled.
     virtual bool onOwnNotify(int /*id*/, ui::Notify /*what*/) { return false; }
@@ -219,7 +222,6 @@ protected:
     virtual void onOwnDefault() {}
 
     app::AppState& state() { return state_; }
-    const CameraPageLayout& layout() const { return layout_; }
     uint32_t& field(int id);
     uint32_t field(int id) const;
     int selection(int listId) const;

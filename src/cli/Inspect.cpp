@@ -9,8 +9,10 @@
 #include <ostream>
 #include <span>
 #include <string_view>
+#include <toml++/toml.h>
 
 #include "core/Readers.h"
+#include "settings/PageDriver.h"
 
 namespace qm::cli {
 
@@ -250,6 +252,36 @@ void printText(std::ostream& out, const Report& r, const InspectOptions& options
         << "\n";
 }
 
+// What a valid card file holds, for the settings keys; nullopt when a text is not code page 936.
+std::optional<settings::CardContent> contentOf(const Report& r) {
+    settings::CardContent c;
+    if (r.menu) {
+        c.record.assign(r.menu->record.bytes.begin(), r.menu->record.bytes.begin() + 56);
+        return c;
+    }
+    c.record.assign(r.config->settings.begin(), r.config->settings.end());
+    for (const auto& t : r.config->texts) {
+        auto utf8 = toUtf8(t.bytes);
+        if (!utf8) return std::nullopt;
+        c.texts.push_back(std::move(*utf8));
+    }
+    return c;
+}
+
+// The settings keys of a valid file for a model, or why there are none.
+std::optional<settings::Settings> settingsOfReport(const Report& r, int model, std::string& error) {
+    if (!r.error.empty() || !r.kind) {
+        error = r.error.empty() ? "not a card file" : r.error;
+        return std::nullopt;
+    }
+    const auto content = contentOf(r);
+    if (!content) {
+        error = "a text of the file is not code page 936";
+        return std::nullopt;
+    }
+    return settings::settingsOf(model, *r.kind, *content, error);
+}
+
 json toJson(const Report& r, const InspectOptions& options) {
     json j;
     j["path"] = jsonText(r.path);
@@ -300,6 +332,19 @@ json toJson(const Report& r, const InspectOptions& options) {
             j["texts"] = std::move(texts);
         }
     }
+    if (options.model) {
+        std::string error;
+        const auto keys = settingsOfReport(r, options.model, error);
+        json settings = keys ? json::object() : json(nullptr);
+        if (keys)
+            for (const auto& s : *keys) {
+                const bool hidden = !options.showPasswords && settings::isPasswordKey(s.key);
+                settings[s.key] = s.isNumber ? json(std::stoi(s.value))
+                                             : json(hidden && !s.value.empty() ? kMasked : s.value);
+            }
+        j["settings"] = std::move(settings);
+        if (!keys) j["settingsError"] = jsonText(error);
+    }
     return j;
 }
 
@@ -326,6 +371,24 @@ bool inspectFiles(const std::vector<std::string>& paths, const InspectOptions& o
     }
     if (asJson) out << json{{"files", std::move(files)}, {"valid", allValid}}.dump(2) << '\n';
     return allValid;
+}
+
+bool printSettingsFile(const std::string& path, int model, std::ostream& out, std::ostream& err) {
+    const Report r = examine(path);
+    std::string error;
+    const auto keys = settingsOfReport(r, model, error);
+    if (!keys) {
+        err << "quillmark-cli: " << forTerminal(path) << ": " << forTerminal(error) << '\n';
+        return false;
+    }
+    out << "# Settings of " << forTerminal(path) << " for quillmark-cli generate\n";
+    for (const auto& s : *keys) {
+        out << s.key << " = ";
+        if (s.isNumber) out << toml::value<int64_t>(std::stoll(s.value));
+        else out << toml::value<std::string>(s.value);
+        out << '\n';
+    }
+    return true;
 }
 
 }  // namespace qm::cli

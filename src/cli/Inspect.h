@@ -11,6 +11,7 @@ namespace qm::cli {
 struct InspectOptions {
     bool json = false;           // one JSON document instead of text
     bool showPasswords = false;  // passwords are masked unless asked for
+    int model = 0;               // with a model: the settings keys of each file (0: none)
 };
 
 // The text records that hold passwords: setup.dat record 8 (MMS password); smtp.dat records 3
@@ -21,5 +22,9 @@ bool isPasswordRecord(bool smtpFile, std::size_t record);
 // every file is a valid card file.
 bool inspectFiles(const std::vector<std::string>& paths, const InspectOptions& options,
                   std::ostream& out);
+
+// Prints the settings file that generate takes for one card file and a model. Returns false,
+// after a message on `err`, when the file is not valid or holds what the page cannot take.
+bool printSettingsFile(const std::string& path, int model, std::ostream& out, std::ostream& err);
 
 }  // namespace qm::cli

@@ -7,15 +7,65 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
+#include <optional>
 #include <iostream>
 #include <sstream>
 
+#include <toml++/toml.h>
+
+#include <ctime>
+
 #include "cli/Inspect.h"
+#include "settings/PageDriver.h"
 
 namespace {
 constexpr int kExitInvalid = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitOutput = 3;
+
+// The settings file as keys and values: integers and texts only.
+std::optional<qm::settings::Settings> readSettings(const std::string& path) {
+    toml::table table;
+    try {
+        table = toml::parse_file(path);
+    } catch (const toml::parse_error& e) {
+        std::ostringstream where;
+        where << e.source().begin;
+        std::fprintf(stderr, "quillmark-cli: %s: %s (%s)\n", path.c_str(),
+                     std::string(e.description()).c_str(), where.str().c_str());
+        return std::nullopt;
+    }
+    qm::settings::Settings settings;
+    for (const auto& [key, node] : table) {
+        if (const auto n = node.value_exact<int64_t>()) {
+            settings.push_back({std::string(key.str()), std::to_string(*n), true});
+        } else if (const auto t = node.value_exact<std::string>()) {
+            settings.push_back({std::string(key.str()), *t, false});
+        } else {
+            std::fprintf(stderr, "quillmark-cli: %s: %s: must be a number or a text in quotes\n",
+                         path.c_str(), std::string(key.str()).c_str());
+            return std::nullopt;
+        }
+    }
+    return settings;
+}
+
+qm::ui::LocalTime localNow() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+int runGenerate(const std::string& settingsPath, const std::string& folder, std::ostream& out) {
+    const auto settings = readSettings(settingsPath);
+    if (!settings) return kExitInvalid;
+    const auto result = qm::settings::generate(*settings, folder, localNow());
+    for (const auto& m : result.messages) (result.written ? out : std::cerr) << m << '\n';
+    if (!result.error.empty()) std::cerr << "quillmark-cli: " << result.error << '\n';
+    return result.written ? 0 : kExitInvalid;
+}
 
 int outputError(const char* reason) {
     std::fprintf(stderr, "quillmark-cli: cannot write the output: %s\n", reason);
@@ -56,7 +106,24 @@ int main(int argc, char** argv) {
     inspect->add_flag("--json", options.json, "Print the report as JSON");
     inspect->add_flag("--show-passwords", options.showPasswords,
                       "Show the passwords of setup.dat and smtp.dat (masked otherwise)");
+    inspect->add_option("--model", options.model,
+                        "With --json: add the settings keys of each file for this model")
+        ->check(CLI::Range(1, 17));
+    bool settingsFile = false;
+    auto* settingsFlag = inspect->add_flag(
+        "--settings", settingsFile,
+        "Print a settings file for generate instead of the report (needs --model, one FILE)");
     inspect->add_option("FILE", files, "Files to inspect")->required();
+
+    std::string settingsPath, outFolder;
+    auto* generate = app.add_subcommand(
+        "generate", "Write menu.dat, setup.dat or smtp.dat from a settings file, through the "
+                    "very page the window shows: its checks, its messages, its bytes. Exit "
+                    "status 0 when the file was written, 1 otherwise (nothing is written).");
+    generate->add_option("SETTINGS", settingsPath, "Settings file (TOML)")->required();
+    generate->add_option("--out", outFolder, "Folder to write the file into")->required();
+    if (std::any_of(argv + 1, argv + argc, [](const char* a) { return std::string(a) == "generate"; }))
+        generate->footer(qm::settings::keyHelp());
 
     std::ostringstream out;
     try {
@@ -72,7 +139,19 @@ int main(int argc, char** argv) {
         return finish(out, kExitUsage);
     }
 
+    if (inspect->parsed() && settingsFile) {
+        if (options.model == 0 || files.size() != 1 || options.json) {
+            out << "inspect " << settingsFlag->get_name()
+                << " needs --model N and one FILE, without --json\n";
+            std::cerr << out.str();
+            return kExitUsage;
+        }
+        return finish(out, qm::cli::printSettingsFile(files[0], options.model, out, std::cerr)
+                               ? 0
+                               : kExitInvalid);
+    }
     if (inspect->parsed())
         return finish(out, qm::cli::inspectFiles(files, options, out) ? 0 : kExitInvalid);
+    if (generate->parsed()) return finish(out, runGenerate(settingsPath, outFolder, out));
     return kExitUsage;
 }
