@@ -8,13 +8,13 @@ const ui::DialogTemplate& aboutDialogTemplate() {
     static const ui::DialogTemplate t{
         100,
         "About Setup",
-        220,
+        232,
         70,
         {
             {0, ControlKind::Icon, "", {10, 10, 24, 24}},
-            {1090, ControlKind::Label, kMakerLine, {42, 14, 170, 8}},
-            {1091, ControlKind::Label, kMakerWebAddress, {42, 28, 170, 8}},
-            {ui::kIdOk, ControlKind::Button, "OK", {85, 48, 50, 14}, ui::kDefault},
+            {1090, ControlKind::Label, kMakerLine, {42, 14, 182, 8}},
+            {1091, ControlKind::Label, kMakerWebAddress, {42, 28, 182, 8}},
+            {ui::kIdOk, ControlKind::Button, "OK", {91, 48, 50, 14}, ui::kDefault},
         }};
     return t;
 }

@@ -357,7 +357,9 @@ void CameraPage::keepClockReadable(int formatBefore) {
 void CameraPage::pickFolder() {
     ui::Control& edit = dialog().edit(ids::kFolder);
     const std::optional<std::string> chosen = host().pickFolder(edit.text());
-    const std::string folder = chosen && !chosen->empty() ? *chosen : app::defaultFolder();
+    // Cancelled: the folder the user had stays.
+    if (!chosen || chosen->empty()) return;
+    const std::string& folder = *chosen;
     if (ui::utf8Length(folder) > kFolderMaxLength)
         host().showMessage(lang::format(lang::pick(lang::msg::kTooLong, state_.languageIndex),
                                         kFolderMaxLength));

@@ -15,9 +15,19 @@ WxHost::WxHost() { configureToolkit(); }
 
 wxWindow* WxHost::activeWindow() const { return open_.empty() ? nullptr : open_.back(); }
 
-void WxHost::showMessage(const std::string& text) { showMessageBox(activeWindow(), text); }
+// A page handler may ask for a message or the folder picker after changing its controls:
+// the window behind shows those changes first, not after the box is closed.
+void WxHost::showCurrentState() {
+    if (!open_.empty()) open_.back()->pushModel();
+}
+
+void WxHost::showMessage(const std::string& text) {
+    showCurrentState();
+    showMessageBox(activeWindow(), text);
+}
 
 std::optional<std::string> WxHost::pickFolder(const std::string& current) {
+    showCurrentState();
     return picker_ ? picker_(activeWindow(), current) : platformFolderDialog(activeWindow(), current);
 }
 

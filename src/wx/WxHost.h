@@ -35,6 +35,8 @@ public:
     wxWindow* activeWindow() const;
 
 private:
+    void showCurrentState();
+
     std::vector<PageWindow*> open_;  // nested modal runs, innermost last
     FolderPicker picker_;
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 using guitest::Script;
 
 enum : int { kCameraSetup = 1000, kLanguageList = 1080, kModelList = 1081 };
-enum : int { kGenerate = 1, kFolderButton = 1057, kFolder = 1064 };
+enum : int { kGenerate = 1, kFolderButton = 1057, kFolder = 1064, kDefault = 1062, kImageSize = 1014 };
 
 template <typename T>
 T* widget(int id) {
@@ -63,10 +64,16 @@ protected:
     }
     void TearDown() override { fs::remove_all(root_); }
 
-    // One run of the program, as a start of the process would do it.
+    // One run of the program, as a start of the process would do it. The folder chooser
+    // gives the queued answers first (nullopt: cancelled), then the card.
     std::string run(Script& script) {
         WxHost host;
-        host.setFolderPicker([&](wxWindow*, const std::string&) { return std::optional<std::string>((root_ / "card").string()); });
+        host.setFolderPicker([&](wxWindow*, const std::string&) {
+            if (pickerAnswers_.empty()) return std::optional<std::string>((root_ / "card").string());
+            std::optional<std::string> answer = pickerAnswers_.front();
+            pickerAnswers_.pop_front();
+            return answer;
+        });
         FileSettingsStore store((root_ / "config" / "settings.ini").string());
         script.begin();
         program::run(host, store, app::kLangIdEnglish);
@@ -75,6 +82,7 @@ protected:
     }
 
     fs::path root_;
+    std::deque<std::optional<std::string>> pickerAnswers_;
 };
 
 TEST_F(ProgramWindowTest, ChoiceSurvivesARestartAndTheCameraPageWritesItsFile) {
@@ -126,6 +134,48 @@ TEST_F(ProgramWindowTest, ChoiceSurvivesARestartAndTheCameraPageWritesItsFile) {
     EXPECT_EQ(message, "Camera menu configuration file is generated");
     ASSERT_TRUE(fs::exists(root_ / "card" / "menu.dat"));
     EXPECT_EQ(fs::file_size(root_ / "card" / "menu.dat"), 60u);
+}
+
+// Default resets the lists and writes the factory file: its message comes up over a page
+// that already shows the factory selections. A cancelled folder chooser keeps the folder.
+TEST_F(ProgramWindowTest, MessagesShowTheNewStateAndCancellingThePickerKeepsTheFolder) {
+    const std::string card = (root_ / "card").string();
+    pickerAnswers_ = {std::nullopt};
+    std::string shownUnderMessage, folderAfterCancel;
+    Script script;
+    script.until("main window", [] { return titled("Quillmark") && widget<wxChoice>(kModelList); })
+        .then("choose the 2806MG", [] {
+            guitest::focus(widget<wxChoice>(kModelList));
+            wxUIActionSimulator().Select("Qmk 2806MG");
+        })
+        .until("model shown", [] { return listShows(kModelList, "Qmk 2806MG"); })
+        .then("Camera Setup", [] { guitest::click(widget<wxButton>(kCameraSetup)); })
+        .until("camera page", [] { return titled("Quillmark 2806") && listShows(kImageSize, "12MP"); })
+        .then("type the folder", [&] {
+            guitest::focus(widget<wxTextCtrl>(kFolder));
+            widget<wxTextCtrl>(kFolder)->SelectAll();
+            guitest::type(card.c_str());
+        })
+        .until("folder typed", [&] { return widget<wxTextCtrl>(kFolder)->GetValue() == card; })
+        .then("pick, then cancel", [] { guitest::click(widget<wxButton>(kFolderButton)); })
+        .then("read the folder", [&] { folderAfterCancel = widget<wxTextCtrl>(kFolder)->GetValue().utf8_string(); })
+        .then("Default", [] { guitest::click(widget<wxButton>(kDefault)); })
+        .until("factory message", [&] {
+            if (messageBox() == nullptr) return false;
+            auto* page = wxDynamicCast(guitest::topModal()->GetParent(), wxDialog);
+            auto* list = page ? dynamic_cast<wxChoice*>(wxWindow::FindWindowById(kImageSize, page)) : nullptr;
+            if (list) shownUnderMessage = list->GetStringSelection().utf8_string();
+            return true;
+        })
+        .then("OK", [] { guitest::key(WXK_RETURN); })
+        .until("back on the page", [] { return titled("Quillmark 2806") && !messageBox(); })
+        .then("Exit", [] { guitest::key(WXK_ESCAPE); })
+        .until("main window again", [] { return titled("Quillmark"); })
+        .then("close", [] { guitest::key(WXK_ESCAPE); });
+    ASSERT_EQ(run(script), "");
+    EXPECT_EQ(folderAfterCancel, card);
+    EXPECT_EQ(shownUnderMessage, "5MP");  // the factory image size of model 5, not "12MP"
+    EXPECT_TRUE(fs::exists(root_ / "card" / "menu.dat"));
 }
 
 }  // namespace

@@ -47,4 +47,9 @@ qm_wait_gone "$page" 10
 qm_wait_window Quillmark 15 >/dev/null
 qm_keys Escape
 qm_app_wait_exit 10
+
+# Neither run printed a warning of the toolkit (a bad style rule, a widget misused).
+if grep -E 'Gtk-|Gdk-|GLib-|Pango-|Theme parsing error' "$QM_GUI_TMP/app.log" >&2; then
+  qm_fail "the toolkit printed warnings"
+fi
 echo "PASS"

@@ -328,13 +328,14 @@ TEST_F(CameraPage129Test, FolderPicker) {
     page->userClick(kFolderButton);
     EXPECT_EQ(control(kFolder).text(), "/" + std::string(79, 'x'));
 
-    // Cancelled, or no path: the default folder.
+    // Cancelled, or no path: the folder the user had stays, typed or picked.
     for (std::optional<std::string> answer : {std::optional<std::string>(), std::optional<std::string>("")}) {
-        page->dialog().edit(kFolder).setText(folder.path);
+        page->userType(kFolder, folder.path + "/typed");
         host.folderAnswers.push_back(answer);
         page->userClick(kFolderButton);
-        EXPECT_EQ(control(kFolder).text(), app::defaultFolder());
+        EXPECT_EQ(control(kFolder).text(), folder.path + "/typed");
     }
+    EXPECT_EQ(host.messages.size(), 1u);  // only the refusal above
 }
 
 TEST(DefaultFolder, HomeDirectoryElsewhereThanWindows) {
