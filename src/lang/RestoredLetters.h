@@ -52,6 +52,7 @@ inline constexpr RestoredText kRestoredTexts[] = {
     {"??k??", "Çıkış"},
     {"Od?wie?", "Odśwież"},
     {"geri d?nü?üm", "geri dönüşüm"},
+    {"D?wi?k", "Dźwięk"},
 };
 // clang-format on
 
