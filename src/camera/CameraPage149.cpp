@@ -12,29 +12,29 @@ using namespace ids;
 using namespace ids149;
 using Kind = ui::ControlKind;
 
-// A narrower grid than the standard page's: the coordinate block stands between the left
-// column and the right edge from the fourth row on.
-constexpr parts::GridColumn kLeft{7, 116, 14, 50, 66, 54};
-constexpr parts::GridColumn kRight{154, 122, 161, 58, 222, 50};
+// The standard page's left column; the right column is wider, for the coordinate block that
+// stands under its first three rows.
+constexpr const parts::GridColumn& kLeft = parts::kLeftColumn;
+constexpr parts::GridColumn kRight{148, 164, 153, 61, 216, 62};
 
 void coordinateBlock(parts::Controls& c) {
     using parts::kNumeric;
-    c.push_back({0, Kind::Group, "", {126, 70, 150, 64}});
-    c.push_back({kCoordinateLabel, Kind::Label, "Coordinate", {130, 80, 38, 8}});
-    c.push_back({kDirectionLabel, Kind::Label, "Dir.", {169, 80, 25, 8}});
-    c.push_back({kDegreeLabel, Kind::Label, "Degree", {196, 80, 26, 8}, ui::kCentred});
-    c.push_back({kMinuteLabel, Kind::Label, "Minute", {223, 80, 25, 8}, ui::kCentred});
-    c.push_back({kSecondLabel, Kind::Label, "Second", {249, 80, 25, 8}});
-    c.push_back({kLongitudeLabel, Kind::Label, "Longitude:", {129, 97, 38, 8}});
-    c.push_back({kLongitudeDirection, Kind::List, "", {169, 94, 27, 60}});
-    c.push_back({kLongitudeDegrees, Kind::Edit, "", {199, 94, 20, 12}, kNumeric});
-    c.push_back({kLongitudeMinutes, Kind::Edit, "", {224, 94, 20, 12}, kNumeric});
-    c.push_back({kLongitudeSeconds, Kind::Edit, "", {249, 94, 20, 12}, kNumeric});
-    c.push_back({kLatitudeLabel, Kind::Label, "Latitude:", {129, 118, 38, 8}});
-    c.push_back({kLatitudeDirection, Kind::List, "", {169, 116, 27, 60}});
-    c.push_back({kLatitudeDegrees, Kind::Edit, "", {199, 116, 20, 12}, kNumeric});
-    c.push_back({kLatitudeMinutes, Kind::Edit, "", {224, 116, 20, 12}, kNumeric});
-    c.push_back({kLatitudeSeconds, Kind::Edit, "", {249, 116, 20, 12}, kNumeric});
+    c.push_back({0, Kind::Group, "", {148, 70, 164, 64}});
+    c.push_back({kCoordinateLabel, Kind::Label, "Coordinate", {152, 80, 47, 8}});
+    c.push_back({kDirectionLabel, Kind::Label, "Dir.", {200, 80, 27, 8}});
+    c.push_back({kDegreeLabel, Kind::Label, "Degree", {228, 80, 27, 8}, ui::kCentred});
+    c.push_back({kMinuteLabel, Kind::Label, "Minute", {256, 80, 25, 8}, ui::kCentred});
+    c.push_back({kSecondLabel, Kind::Label, "Second", {282, 80, 27, 8}});
+    c.push_back({kLongitudeLabel, Kind::Label, "Longitude:", {152, 97, 47, 8}});
+    c.push_back({kLongitudeDirection, Kind::List, "", {200, 94, 27, 60}});
+    c.push_back({kLongitudeDegrees, Kind::Edit, "", {230, 94, 22, 12}, kNumeric});
+    c.push_back({kLongitudeMinutes, Kind::Edit, "", {257, 94, 22, 12}, kNumeric});
+    c.push_back({kLongitudeSeconds, Kind::Edit, "", {284, 94, 22, 12}, kNumeric});
+    c.push_back({kLatitudeLabel, Kind::Label, "Latitude:", {152, 118, 47, 8}});
+    c.push_back({kLatitudeDirection, Kind::List, "", {200, 116, 27, 60}});
+    c.push_back({kLatitudeDegrees, Kind::Edit, "", {230, 116, 22, 12}, kNumeric});
+    c.push_back({kLatitudeMinutes, Kind::Edit, "", {257, 116, 22, 12}, kNumeric});
+    c.push_back({kLatitudeSeconds, Kind::Edit, "", {284, 116, 22, 12}, kNumeric});
 }
 
 ui::DialogTemplate makeTemplate() {
@@ -58,7 +58,7 @@ ui::DialogTemplate makeTemplate() {
     serialRow(c, 256, 70);
     timeLapseBlock(c, 279, 289, 70);
     folderAndButtons(c, 311, 330);
-    return {149, "Quillmark", 286, 353, std::move(c)};
+    return {149, "Quillmark", 320, 353, std::move(c)};
 }
 
 // The position fields stand after timer 1 in the exchange order; Default keeps them.

@@ -27,9 +27,9 @@ ui::DialogTemplate makeTemplate() {
     videoLengthCell(c, kLeftColumn, 89, 1072);
     // Wireless password: label, Off/On list, four digits.
     c.push_back({1074, Kind::Group, "", {right.frameX, 84, right.frameWidth, 19}});
-    c.push_back({kPasswordLabel, Kind::Label, "Wireless PWD", {right.labelX, 91, right.labelWidth, 8}});
-    c.push_back({kPasswordSwitch, Kind::List, "", {right.controlX, 89, 34, 40}});
-    c.push_back({kPassword, Kind::Edit, "", {right.controlX + 36, 89, 22, 12}, kNumeric, 4});
+    c.push_back({kPasswordLabel, Kind::Label, "Wireless PWD", {right.labelX, 91, 50, 8}});
+    c.push_back({kPasswordSwitch, Kind::List, "", {right.labelX + 51, 89, 46, 60}});
+    c.push_back({kPassword, Kind::Edit, "", {right.labelX + 99, 89, 28, 12}, kNumeric, 4});
     intervalCell(c, kLeftColumn, 114, 1073);
     labelledList(c, right, 114, 1075, kDateFormatLabel, "Date Format", kDateFormat);
     clockLine(c, 141);

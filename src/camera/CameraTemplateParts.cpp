@@ -36,7 +36,7 @@ void videoLengthCell(Controls& c, const GridColumn& col, int y, int frameId) {
 void intervalCell(Controls& c, const GridColumn& col, int y, int frameId) {
     c.push_back({frameId, Kind::Group, "", {col.frameX, y - 6, col.frameWidth, 21}});
     c.push_back({kIntervalLabel, Kind::Label, "Interval", {col.labelX, y + 2, col.labelWidth, 8}});
-    c.push_back({kIntervalUnit, Kind::List, "", {col.controlX, y, col.controlWidth - 24, 60}});
+    c.push_back({kIntervalUnit, Kind::List, "", {col.controlX, y, col.controlWidth - 23, 60}});
     c.push_back({kInterval, Kind::Edit, "", {col.controlX + col.controlWidth - 21, y, 20, 14}, kNumeric});
 }
 
@@ -51,19 +51,19 @@ void timerBlock(Controls& c, int timer, int y, int switchX) {
     const bool first = timer == 1;
     frame(c, y - 5, y + 28);
     c.push_back({first ? kTimer1Label : kTimer2Label, Kind::Label, "Timer", {14, y + 14, 55, 8}});
-    c.push_back({first ? kTimer1 : kTimer2, Kind::List, "", {switchX, y + 12, 32, 60}});
-    c.push_back({first ? kTimer1StartLabel : kTimer2StartLabel, Kind::Label, "Start:", {96, y, 24, 8}});
+    c.push_back({first ? kTimer1 : kTimer2, Kind::List, "", {switchX, y + 12, 46, 60}});
+    c.push_back({first ? kTimer1StartLabel : kTimer2StartLabel, Kind::Label, "Start:", {90, y, 32, 8}});
     c.push_back({first ? kTimer1StartHourUnit : kTimer2StartHourUnit, Kind::Label, "Hour", {123, y, 23, 8}});
-    c.push_back({first ? kTimer1StartMinuteUnit : kTimer2StartMinuteUnit, Kind::Label, "Min", {156, y, 21, 8}});
-    c.push_back({first ? kTimer1StopLabel : kTimer2StopLabel, Kind::Label, "Stop:", {179, y, 24, 8}});
-    c.push_back({first ? kTimer1StopHourUnit : kTimer2StopHourUnit, Kind::Label, "Hour", {207, y, 24, 8}});
-    c.push_back({first ? kTimer1StopMinuteUnit : kTimer2StopMinuteUnit, Kind::Label, "Min", {241, y, 20, 8}});
+    c.push_back({first ? kTimer1StartMinuteUnit : kTimer2StartMinuteUnit, Kind::Label, "Min", {156, y, 23, 8}});
+    c.push_back({first ? kTimer1StopLabel : kTimer2StopLabel, Kind::Label, "Stop:", {180, y, 31, 8}});
+    c.push_back({first ? kTimer1StopHourUnit : kTimer2StopHourUnit, Kind::Label, "Hour", {212, y, 24, 8}});
+    c.push_back({first ? kTimer1StopMinuteUnit : kTimer2StopMinuteUnit, Kind::Label, "Min", {244, y, 24, 8}});
     c.push_back({first ? kTimer1StartHour : kTimer2StartHour, Kind::Edit, "", {123, y + 11, 23, 14}, kNumeric});
     c.push_back({0, Kind::Label, ":", {149, y + 14, 5, 8}});
-    c.push_back({first ? kTimer1StartMinute : kTimer2StartMinute, Kind::Edit, "", {156, y + 11, 21, 14}, kNumeric});
-    c.push_back({first ? kTimer1StopHour : kTimer2StopHour, Kind::Edit, "", {207, y + 10, 24, 14}, kNumeric});
-    c.push_back({0, Kind::Label, ":", {234, y + 13, 5, 8}});
-    c.push_back({first ? kTimer1StopMinute : kTimer2StopMinute, Kind::Edit, "", {241, y + 10, 20, 14}, kNumeric});
+    c.push_back({first ? kTimer1StartMinute : kTimer2StartMinute, Kind::Edit, "", {156, y + 11, 23, 14}, kNumeric});
+    c.push_back({first ? kTimer1StopHour : kTimer2StopHour, Kind::Edit, "", {212, y + 10, 24, 14}, kNumeric});
+    c.push_back({0, Kind::Label, ":", {238, y + 13, 5, 8}});
+    c.push_back({first ? kTimer1StopMinute : kTimer2StopMinute, Kind::Edit, "", {244, y + 10, 24, 14}, kNumeric});
 }
 
 void serialRow(Controls& c, int y, int switchX) {
@@ -72,7 +72,7 @@ void serialRow(Controls& c, int y, int switchX) {
     c.push_back({kSerialSwitch, Kind::List, "", {switchX, y, 48, 60}});
     const int xs[] = {123, 151, 180, 208};
     const int lists[] = {kSerial1, kSerial2, kSerial3, kSerial4};
-    for (int i = 0; i < 4; ++i) c.push_back({lists[i], Kind::List, "", {xs[i], y - 1, 21, 60}});
+    for (int i = 0; i < 4; ++i) c.push_back({lists[i], Kind::List, "", {xs[i], y - 1, 23, 60}});
 }
 
 void timeLapseBlock(Controls& c, int unitsY, int y, int switchX) {
@@ -80,7 +80,7 @@ void timeLapseBlock(Controls& c, int unitsY, int y, int switchX) {
     c.push_back({kTimeLapseLabel, Kind::Label, "Time Lapse", {14, y + 1, 51, 8}});
     c.push_back({kTimeLapse, Kind::List, "", {switchX, y, 48, 60}});
     c.push_back({kTimeLapseHourUnit, Kind::Label, "Hour", {135, unitsY, 22, 8}});
-    c.push_back({kTimeLapseMinuteUnit, Kind::Label, "Min", {166, unitsY, 22, 8}});
+    c.push_back({kTimeLapseMinuteUnit, Kind::Label, "Min", {166, unitsY, 24, 8}});
     c.push_back({kTimeLapseSecondUnit, Kind::Label, "Sec", {196, unitsY, 22, 8}});
     c.push_back({kTimeLapseHour, Kind::Edit, "", {135, y, 22, 14}, kNumeric});
     c.push_back({0, Kind::Label, ":", {159, y + 3, 5, 8}});
@@ -90,7 +90,7 @@ void timeLapseBlock(Controls& c, int unitsY, int y, int switchX) {
 }
 
 void folderAndButtons(Controls& c, int folderY, int buttonsY) {
-    c.push_back({kFolderButton, Kind::Button, "Button1", {12, folderY + 1, 50, 14}});
+    c.push_back({kFolderButton, Kind::Button, "Button1", {12, folderY + 1, 54, 14}});
     c.push_back({kFolder, Kind::Edit, "", {73, folderY, 194, 14}, ui::kNoStyle, kFolderMaxLength});
     c.push_back({kGenerate, Kind::Button, "OK", {20, buttonsY, 60, 14}, ui::kDefault});
     c.push_back({kDefault, Kind::Button, "Button1", {103, buttonsY, 62, 14}});

@@ -22,8 +22,8 @@ struct GridColumn {
 };
 
 // The grid of pages 129, 148 and 163 (left and right column).
-inline constexpr GridColumn kLeftColumn{7, 130, 14, 52, 68, 62};
-inline constexpr GridColumn kRightColumn{146, 130, 153, 56, 211, 58};
+inline constexpr GridColumn kLeftColumn{7, 136, 12, 61, 75, 65};
+inline constexpr GridColumn kRightColumn{146, 130, 149, 61, 212, 62};
 
 // Frame, label and list on the grid row whose list stands at y.
 void labelledList(Controls& c, const GridColumn& col, int y, int frameId, int labelId,

@@ -10,16 +10,11 @@ cli=$2
 source "$(dirname "$0")/gui_lib.sh"
 qm_gui_start "$3"
 
-faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
-[ -n "$faketime_lib" ] || qm_fail "libfaketime is not installed"
-
 card="$QM_GUI_TMP/card with blank"
 mkdir -p "$card"
 menu="$card/menu.dat"
 
-# Wall clock frozen for the program only; the monotonic clock GTK's timers use stays real.
-LD_PRELOAD=$faketime_lib FAKETIME="2016-01-02 03:04:05" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-  qm_app_start "$program"
+qm_app_start_frozen_clock "$program"
 main=$(qm_wait_window Quillmark 15)
 
 # Keyboard order of the main window: language list, model list, Camera Setup, ...
@@ -56,11 +51,7 @@ qm_screenshot camera-page-generated >/dev/null
 expected="00 00 00 00 09 00 9e 00 00 01 01 00 00 00 06 01 02 03 04 05"
 expected+="$(printf ' 00%.0s' {1..9}) 02$(printf ' 00%.0s' {1..21}) 01"
 expected+=" 00 00 00 00 58 cc 0d 0a"
-actual=$(od -An -v -tx1 "$menu" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
-[ "$actual" = "$expected" ] || qm_fail "menu.dat differs:
-  expected $expected
-  actual   $actual"
-"$cli" inspect "$menu" >/dev/null || qm_fail "quillmark-cli does not accept the written menu.dat"
+qm_check_menu "$menu" "$expected" "$cli"
 
 # OK closes the message; the page stays open for more.
 qm_keys Return
@@ -68,10 +59,5 @@ qm_wait_gone "$message" 10
 qm_window_shown "Quillmark 2806" || qm_fail "the page closed with the message"
 
 # Exit (Escape) shows the main window again; closing it ends the program.
-xdotool windowfocus "$page"
-qm_keys Escape
-qm_wait_gone "$page" 10
-qm_wait_window Quillmark 15 >/dev/null
-qm_keys Escape
-qm_app_wait_exit 10
+qm_exit_to_end "$page"
 echo "PASS"

@@ -125,3 +125,34 @@ qm_select_entry() {
 qm_screenshot() {
   import -window root "$QM_GUI_ARTIFACTS/$1.png" && echo "$QM_GUI_ARTIFACTS/$1.png"
 }
+
+# qm_app_start_frozen_clock BINARY: starts the program with its wall clock frozen at
+# 2016-01-02 03:04:05 (the monotonic clock GTK's timers use stays real), so a written clock
+# is known to the byte.
+qm_app_start_frozen_clock() {
+  local lib
+  lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
+  [ -n "$lib" ] || qm_fail "libfaketime is not installed"
+  LD_PRELOAD=$lib FAKETIME="2016-01-02 03:04:05" FAKETIME_DONT_FAKE_MONOTONIC=1 qm_app_start "$@"
+}
+
+# qm_check_menu FILE EXPECTED_HEX CLI: the file holds exactly these bytes ("00 01 ...") and
+# the command-line reader accepts it.
+qm_check_menu() {
+  local actual
+  actual=$(od -An -v -tx1 "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
+  [ "$actual" = "$2" ] || qm_fail "$(basename "$1") differs:
+  expected $2
+  actual   $actual"
+  "$3" inspect "$1" >/dev/null || qm_fail "quillmark-cli does not accept the written $1"
+}
+
+# qm_exit_to_end PAGE_ID: Exit (Escape) shows a fresh main window; closing it ends the program.
+qm_exit_to_end() {
+  xdotool windowfocus "$1"
+  qm_keys Escape
+  qm_wait_gone "$1" 10
+  qm_wait_window Quillmark 15 >/dev/null
+  qm_keys Escape
+  qm_app_wait_exit 10
+}
