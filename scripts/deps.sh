@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   libwxgtk3.2-dev libgtk-3-dev fonts-wqy-microhei
   xvfb xauth xdotool imagemagick faketime fiu-utils util-linux jq
+  librsvg2-bin help2man desktop-file-utils appstream
 )
 
 missing=()

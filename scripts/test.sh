@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program three ways and runs every test:
-#   build/       the normal build: unit, command-line and real-window tests
+#   build/       the normal build: unit, command-line and real-window tests, then the
+#                Debian package built from it, installed and checked
 #   build-asan/  address + undefined sanitizers: unit tests
 #   build-fuzz/  clang with libFuzzer: each reader fuzzed for a bounded time
 # Exits non-zero on the first failure.
@@ -16,6 +17,9 @@ echo "== normal build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_WERROR=$werror >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== package"
+tests/package/package_test.sh build
 
 echo "== sanitizer build"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_WITH_WX=OFF \

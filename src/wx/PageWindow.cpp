@@ -50,7 +50,7 @@ wxSize naturalSize(const wxWindow* window) {
 // The height a closed drop-down list needs to show a line of text whole. An empty list
 // asks the toolkit for less (no text, no descenders), so the list is measured with one.
 int listHeight(wxChoice* list) {
-    list->Append("Ágy");
+    list->Append(wxString::FromUTF8("Ágy"));
     list->SetSelection(0);
     const int height = naturalSize(list).y;
     list->Clear();
