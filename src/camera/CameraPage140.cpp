@@ -12,17 +12,93 @@ using namespace ids;
 using namespace ids140;
 using Kind = ui::ControlKind;
 using parts::kNumeric;
-constexpr unsigned kClockStyle = ui::kCentred;  // read-only from start-up on
+
+// Where the two templates place the blocks below the settings grid (they differ by a unit
+// or two): the clock line, the switches of the timers, serial number and time lapse, the
+// unit labels above the timer and time-lapse edits, and the serial number row.
+struct LowerPlaces {
+    int clockY, clockLabelY;
+    int switchX;
+    int timerUnitX[4];  // Hour, Min, Hour, Min above each timer's edits
+    int serialY, serialX;  // the switch row; the first character list
+    int lapseUnitY, lapseUnitX[3];
+};
+constexpr LowerPlaces kLower140{161, 164, 69, {121, 153, 210, 244}, 258, 123, 281, {138, 169, 197}};
+constexpr LowerPlaces kLower157{160, 162, 72, {121, 152, 208, 245}, 257, 125, 280, {138, 166, 201}};
+
+struct TimerBlock {
+    int label, switchList, startLabel, stopLabel, units[4];
+    TimerControls fields;
+    int y, startY, stopY;  // labels above the edits, start edits, stop edits
+    int startLabelWidth;
+};
+constexpr TimerBlock kTimerBlocks[] = {
+    {kTimer1Label, kTimer1, kTimer1StartLabel, kTimer1StopLabel, {1118, 1122, 1119, 1123},
+     {kTimer1, kTimer1StartHour, kTimer1StartMinute, kTimer1StopHour, kTimer1StopMinute},
+     184, 195, 194, 28},
+    {ids140::kTimer2Label, ids140::kTimer2, kTimer2StartLabel, kTimer2StopLabel,
+     {1121, 1125, 1120, 1124}, kTimer2Controls, 221, 233, 231, 24},
+};
+
+// Everything below the grid, in keyboard order.
+void addLowerBlocks(parts::Controls& c, const LowerPlaces& p) {
+    c.push_back({0, Kind::Group, "", {7, p.clockY - 5, 285, 22}});
+    c.push_back({kClockLabel, Kind::Label, "Set Clock", {14, p.clockLabelY, 51, 8}});
+    c.push_back({kClock, Kind::Edit, "", {71, p.clockY, 117, 14}, ui::kCentred});
+    c.push_back({kGetTime, Kind::Button, "GetTime", {204, p.clockY, 63, 14}});
+
+    for (const TimerBlock& t : kTimerBlocks) {
+        const int y = t.y;
+        const char* const units[] = {"Hour", "Min", "Hour", "Min"};
+        const int unitWidths[] = {24, 23, 24, 23};
+        c.push_back({0, Kind::Group, "", {7, y - 5, 285, 33}});
+        c.push_back({t.label, Kind::Label, "Timer", {14, y + 14, t.label == kTimer1Label ? 54 : 55, 8}});
+        c.push_back({t.switchList, Kind::List, "", {p.switchX, y + 12, 45, 60}});
+        c.push_back({t.startLabel, Kind::Label, "Start:", {91, y, t.startLabelWidth, 8}});
+        c.push_back({t.stopLabel, Kind::Label, "Stop:", {177, y, 27, 8}});
+        for (int i = 0; i < 4; ++i)
+            c.push_back({t.units[i], Kind::Label, units[i], {p.timerUnitX[i], y, unitWidths[i], 8}});
+        c.push_back({t.fields.startHour, Kind::Edit, "", {117, t.startY, 23, 14}, kNumeric});
+        c.push_back({0, Kind::Label, ":", {143, t.startY + 3, 5, 8}});
+        c.push_back({t.fields.startMinute, Kind::Edit, "", {150, t.startY, 21, 14}, kNumeric});
+        c.push_back({t.fields.stopHour, Kind::Edit, "", {207, t.stopY, 24, 14}, kNumeric});
+        c.push_back({0, Kind::Label, ":", {234, t.stopY + 3, 5, 8}});
+        c.push_back({t.fields.stopMinute, Kind::Edit, "", {241, t.stopY, 20, 14}, kNumeric});
+    }
+
+    c.push_back({0, Kind::Group, "", {7, p.serialY - 6, 285, 22}});
+    c.push_back({kSerialLabel, Kind::Label, "Serial No.", {14, p.serialY + 2, 51, 8}});
+    c.push_back({kSerialSwitch, Kind::List, "", {p.switchX, p.serialY, 48, 60}});
+    const int serialLists[] = {kSerial1, kSerial2, kSerial3, kSerial4};
+    const int serialOffsets[] = {0, 28, 57, 85};
+    for (int i = 0; i < 4; ++i)
+        c.push_back({serialLists[i], Kind::List, "", {p.serialX + serialOffsets[i], 257, 22, 60}});
+
+    c.push_back({0, Kind::Group, "", {7, p.lapseUnitY - 5, 285, 309 - (p.lapseUnitY - 5)}});
+    c.push_back({kTimeLapseLabel, Kind::Label, "Time Lapse", {14, 293, 51, 8}});
+    c.push_back({kTimeLapse, Kind::List, "", {p.switchX, 292, 48, 60}});
+    const int lapseUnits[] = {kTimeLapseHourUnit, kTimeLapseMinuteUnit, kTimeLapseSecondUnit};
+    const char* const lapseTexts[] = {"Hour", "Min", "Sec"};
+    for (int i = 0; i < 3; ++i)
+        c.push_back({lapseUnits[i], Kind::Label, lapseTexts[i],
+                     {p.lapseUnitX[i], p.lapseUnitY, i == 1 ? 23 : 22, 8}});
+    c.push_back({kTimeLapseHour, Kind::Edit, "", {135, 292, 22, 14}, kNumeric});
+    c.push_back({0, Kind::Label, ":", {159, 295, 5, 8}});
+    c.push_back({kTimeLapseMinute, Kind::Edit, "", {166, 292, 22, 14}, kNumeric});
+    c.push_back({0, Kind::Label, ":", {190, 295, 5, 8}});
+    c.push_back({kTimeLapseSecond, Kind::Edit, "", {196, 292, 22, 14}, kNumeric});
+
+    c.push_back({kFolderButton, Kind::Button, "Button1", {12, 317, 51, 14}});
+    c.push_back({kFolder, Kind::Edit, "", {73, 316, 194, 14}, ui::kNoStyle, kFolderMaxLength});
+    c.push_back({kGenerate, Kind::Button, "OK", {20, 338, 60, 14}, ui::kDefault});
+    c.push_back({ids::kDefault, Kind::Button, "Button1", {103, 338, 62, 14}});
+    c.push_back({kExit, Kind::Button, "Cancel", {185, 338, 60, 14}});
+}
 
 // Template 140: the settings grid of six rows (the side-PIR list beside the video length, Beep
-// Sound beside SD Cycle at the bottom), then the clock line, the two timers, the serial
-// number, the time lapse, the folder and the buttons. Controls in keyboard order.
-const ui::DialogTemplate kTemplate140{
-    140,
-    "Quillmark",
-    299,
-    364,
-    {
+// Sound beside SD Cycle at the bottom), then the blocks below it.
+ui::DialogTemplate makeTemplate140() {
+    parts::Controls c{
         {1065, Kind::Group, "", {7, 8, 140, 21}},
         {kCameraModeLabel, Kind::Label, "Camera Mode", {14, 15, 50, 8}},
         {kCameraMode, Kind::List, "", {69, 14, 66, 60}},
@@ -61,80 +137,16 @@ const ui::DialogTemplate kTemplate140{
         {1076, Kind::Group, "", {154, 131, 138, 21}},
         {kSdCycleLabel, Kind::Label, "SD Cycle", {161, 139, 51, 8}},
         {kSdCycle, Kind::List, "", {223, 137, 62, 60}},
-
-        {0, Kind::Group, "", {7, 156, 285, 22}},
-        {kClockLabel, Kind::Label, "Set Clock", {14, 164, 51, 8}},
-        {kClock, Kind::Edit, "", {71, 161, 117, 14}, kClockStyle},
-        {kGetTime, Kind::Button, "GetTime", {204, 161, 63, 14}},
-
-        {0, Kind::Group, "", {7, 179, 285, 33}},
-        {kTimer1Label, Kind::Label, "Timer", {14, 198, 54, 8}},
-        {kTimer1, Kind::List, "", {69, 196, 45, 60}},
-        {kTimer1StartLabel, Kind::Label, "Start:", {91, 184, 28, 8}},
-        {1118, Kind::Label, "Hour", {121, 184, 24, 8}},
-        {1122, Kind::Label, "Min", {153, 184, 23, 8}},
-        {kTimer1StopLabel, Kind::Label, "Stop:", {177, 184, 27, 8}},
-        {1119, Kind::Label, "Hour", {210, 184, 24, 8}},
-        {1123, Kind::Label, "Min", {244, 184, 23, 8}},
-        {kTimer1StartHour, Kind::Edit, "", {117, 195, 23, 14}, kNumeric},
-        {0, Kind::Label, ":", {143, 198, 5, 8}},
-        {kTimer1StartMinute, Kind::Edit, "", {150, 195, 21, 14}, kNumeric},
-        {kTimer1StopHour, Kind::Edit, "", {207, 194, 24, 14}, kNumeric},
-        {0, Kind::Label, ":", {234, 197, 5, 8}},
-        {kTimer1StopMinute, Kind::Edit, "", {241, 194, 20, 14}, kNumeric},
-
-        {0, Kind::Group, "", {7, 216, 285, 33}},
-        {ids140::kTimer2Label, Kind::Label, "Timer", {14, 235, 55, 8}},
-        {ids140::kTimer2, Kind::List, "", {69, 233, 45, 60}},
-        {kTimer2StartLabel, Kind::Label, "Start:", {91, 221, 24, 8}},
-        {1121, Kind::Label, "Hour", {121, 221, 24, 8}},
-        {1125, Kind::Label, "Min", {153, 221, 23, 8}},
-        {kTimer2StopLabel, Kind::Label, "Stop:", {177, 221, 27, 8}},
-        {1120, Kind::Label, "Hour", {210, 221, 24, 8}},
-        {1124, Kind::Label, "Min", {244, 221, 23, 8}},
-        {ids140::kTimer2StartHour, Kind::Edit, "", {117, 233, 23, 14}, kNumeric},
-        {0, Kind::Label, ":", {143, 236, 5, 8}},
-        {ids140::kTimer2StartMinute, Kind::Edit, "", {150, 233, 21, 14}, kNumeric},
-        {ids140::kTimer2StopHour, Kind::Edit, "", {207, 231, 24, 14}, kNumeric},
-        {0, Kind::Label, ":", {234, 234, 5, 8}},
-        {ids140::kTimer2StopMinute, Kind::Edit, "", {241, 231, 20, 14}, kNumeric},
-
-        {0, Kind::Group, "", {7, 252, 285, 22}},
-        {kSerialLabel, Kind::Label, "Serial No.", {14, 260, 51, 8}},
-        {kSerialSwitch, Kind::List, "", {69, 258, 48, 60}},
-        {kSerial1, Kind::List, "", {123, 257, 22, 60}},
-        {kSerial2, Kind::List, "", {151, 257, 22, 60}},
-        {kSerial3, Kind::List, "", {180, 257, 22, 60}},
-        {kSerial4, Kind::List, "", {208, 257, 22, 60}},
-
-        {0, Kind::Group, "", {7, 276, 285, 33}},
-        {kTimeLapseLabel, Kind::Label, "Time Lapse", {14, 293, 51, 8}},
-        {kTimeLapse, Kind::List, "", {69, 292, 48, 60}},
-        {kTimeLapseHourUnit, Kind::Label, "Hour", {138, 281, 22, 8}},
-        {kTimeLapseMinuteUnit, Kind::Label, "Min", {169, 281, 23, 8}},
-        {kTimeLapseSecondUnit, Kind::Label, "Sec", {197, 281, 22, 8}},
-        {kTimeLapseHour, Kind::Edit, "", {135, 292, 22, 14}, kNumeric},
-        {0, Kind::Label, ":", {159, 295, 5, 8}},
-        {kTimeLapseMinute, Kind::Edit, "", {166, 292, 22, 14}, kNumeric},
-        {0, Kind::Label, ":", {190, 295, 5, 8}},
-        {kTimeLapseSecond, Kind::Edit, "", {196, 292, 22, 14}, kNumeric},
-
-        {kFolderButton, Kind::Button, "Button1", {12, 317, 51, 14}},
-        {kFolder, Kind::Edit, "", {73, 316, 194, 14}, ui::kNoStyle, kFolderMaxLength},
-        {kGenerate, Kind::Button, "OK", {20, 338, 60, 14}, ui::kDefault},
-        {ids::kDefault, Kind::Button, "Button1", {103, 338, 62, 14}},
-        {kExit, Kind::Button, "Cancel", {185, 338, 60, 14}},
-    }};
+    };
+    addLowerBlocks(c, kLower140);
+    return {140, "Quillmark", 299, 364, std::move(c)};
+}
 
 // Template 157: template 140 without the side-PIR pair; SD Cycle takes its place beside the
-// video length and Beep Sound stands alone in the sixth row. The controls sit slightly apart
+// video length and Beep Sound stands alone in the sixth row. Its controls sit slightly apart
 // from template 140's.
-const ui::DialogTemplate kTemplate157{
-    157,
-    "Quillmark",
-    299,
-    356,
-    {
+ui::DialogTemplate makeTemplate157() {
+    parts::Controls c{
         {1065, Kind::Group, "", {7, 8, 140, 21}},
         {kCameraModeLabel, Kind::Label, "Camera Mode", {14, 16, 50, 8}},
         {kCameraMode, Kind::List, "", {72, 14, 66, 60}},
@@ -170,70 +182,10 @@ const ui::DialogTemplate kTemplate157{
         {1074, Kind::Group, "", {7, 130, 140, 21}},
         {kBeepLabel, Kind::Label, "Beep Sound", {14, 139, 51, 8}},
         {kBeep, Kind::List, "", {72, 136, 66, 60}},
-
-        {0, Kind::Group, "", {7, 155, 285, 22}},
-        {kClockLabel, Kind::Label, "Set Clock", {14, 162, 51, 8}},
-        {kClock, Kind::Edit, "", {71, 160, 117, 14}, kClockStyle},
-        {kGetTime, Kind::Button, "GetTime", {204, 160, 63, 14}},
-
-        {0, Kind::Group, "", {7, 179, 285, 33}},
-        {kTimer1Label, Kind::Label, "Timer", {14, 198, 54, 8}},
-        {kTimer1, Kind::List, "", {72, 196, 45, 60}},
-        {kTimer1StartLabel, Kind::Label, "Start:", {91, 184, 28, 8}},
-        {1118, Kind::Label, "Hour", {121, 184, 24, 8}},
-        {1122, Kind::Label, "Min", {152, 184, 23, 8}},
-        {kTimer1StopLabel, Kind::Label, "Stop:", {177, 184, 27, 8}},
-        {1119, Kind::Label, "Hour", {208, 184, 24, 8}},
-        {1123, Kind::Label, "Min", {245, 184, 23, 8}},
-        {kTimer1StartHour, Kind::Edit, "", {117, 195, 23, 14}, kNumeric},
-        {0, Kind::Label, ":", {143, 198, 5, 8}},
-        {kTimer1StartMinute, Kind::Edit, "", {150, 195, 21, 14}, kNumeric},
-        {kTimer1StopHour, Kind::Edit, "", {207, 194, 24, 14}, kNumeric},
-        {0, Kind::Label, ":", {234, 197, 5, 8}},
-        {kTimer1StopMinute, Kind::Edit, "", {241, 194, 20, 14}, kNumeric},
-
-        {0, Kind::Group, "", {7, 216, 285, 33}},
-        {ids140::kTimer2Label, Kind::Label, "Timer", {14, 235, 55, 8}},
-        {ids140::kTimer2, Kind::List, "", {72, 233, 45, 60}},
-        {kTimer2StartLabel, Kind::Label, "Start:", {91, 221, 24, 8}},
-        {1121, Kind::Label, "Hour", {121, 221, 24, 8}},
-        {1125, Kind::Label, "Min", {152, 221, 23, 8}},
-        {kTimer2StopLabel, Kind::Label, "Stop:", {177, 221, 27, 8}},
-        {1120, Kind::Label, "Hour", {208, 221, 24, 8}},
-        {1124, Kind::Label, "Min", {245, 221, 23, 8}},
-        {ids140::kTimer2StartHour, Kind::Edit, "", {117, 233, 23, 14}, kNumeric},
-        {0, Kind::Label, ":", {143, 236, 5, 8}},
-        {ids140::kTimer2StartMinute, Kind::Edit, "", {150, 233, 21, 14}, kNumeric},
-        {ids140::kTimer2StopHour, Kind::Edit, "", {207, 231, 24, 14}, kNumeric},
-        {0, Kind::Label, ":", {234, 234, 5, 8}},
-        {ids140::kTimer2StopMinute, Kind::Edit, "", {241, 231, 20, 14}, kNumeric},
-
-        {0, Kind::Group, "", {7, 251, 285, 22}},
-        {kSerialLabel, Kind::Label, "Serial No.", {14, 259, 51, 8}},
-        {kSerialSwitch, Kind::List, "", {72, 257, 48, 60}},
-        {kSerial1, Kind::List, "", {125, 257, 22, 60}},
-        {kSerial2, Kind::List, "", {153, 257, 22, 60}},
-        {kSerial3, Kind::List, "", {182, 257, 22, 60}},
-        {kSerial4, Kind::List, "", {210, 257, 22, 60}},
-
-        {0, Kind::Group, "", {7, 275, 285, 34}},
-        {kTimeLapseLabel, Kind::Label, "Time Lapse", {14, 293, 51, 8}},
-        {kTimeLapse, Kind::List, "", {72, 292, 48, 60}},
-        {kTimeLapseHourUnit, Kind::Label, "Hour", {138, 280, 22, 8}},
-        {kTimeLapseMinuteUnit, Kind::Label, "Min", {166, 280, 23, 8}},
-        {kTimeLapseSecondUnit, Kind::Label, "Sec", {201, 280, 22, 8}},
-        {kTimeLapseHour, Kind::Edit, "", {135, 292, 22, 14}, kNumeric},
-        {0, Kind::Label, ":", {159, 295, 5, 8}},
-        {kTimeLapseMinute, Kind::Edit, "", {166, 292, 22, 14}, kNumeric},
-        {0, Kind::Label, ":", {190, 295, 5, 8}},
-        {kTimeLapseSecond, Kind::Edit, "", {196, 292, 22, 14}, kNumeric},
-
-        {kFolderButton, Kind::Button, "Button1", {12, 317, 51, 14}},
-        {kFolder, Kind::Edit, "", {73, 316, 194, 14}, ui::kNoStyle, kFolderMaxLength},
-        {kGenerate, Kind::Button, "OK", {20, 338, 60, 14}, ui::kDefault},
-        {ids::kDefault, Kind::Button, "Button1", {103, 338, 62, 14}},
-        {kExit, Kind::Button, "Cancel", {185, 338, 60, 14}},
-    }};
+    };
+    addLowerBlocks(c, kLower157);
+    return {157, "Quillmark", 299, 356, std::move(c)};
+}
 
 // The standard exchange order, but timer 2's start hour is read before its start minute.
 std::vector<Binding> bindings() {
@@ -277,8 +229,15 @@ CameraPageLayout makeLayout(const CameraPage140Variant& variant) {
 
 }  // namespace
 
-const ui::DialogTemplate& cameraPage140Template() { return kTemplate140; }
-const ui::DialogTemplate& cameraPage157Template() { return kTemplate157; }
+const ui::DialogTemplate& cameraPage140Template() {
+    static const ui::DialogTemplate t = makeTemplate140();
+    return t;
+}
+
+const ui::DialogTemplate& cameraPage157Template() {
+    static const ui::DialogTemplate t = makeTemplate157();
+    return t;
+}
 
 CameraPage140::CameraPage140(ui::Host& host, app::AppState& state,
                              const CameraPage140Variant& variant)

@@ -15,19 +15,8 @@ card="$QM_GUI_TMP/card 157"
 mkdir -p "$card"
 menu="$card/menu.dat"
 
-qm_app_start_frozen_clock "$program"
-main=$(qm_wait_window Quillmark 15)
-qm_select_entry 1  # English
-qm_keys Tab
-qm_select_entry 7  # Qmk 3909MG
-qm_poll 5 qm_settings_has model 8 || qm_fail "choosing Qmk 3909MG did not store model=8"
-qm_keys Tab Return  # Camera Setup
-qm_wait_gone "$main" 10
-page=$(qm_wait_window "Quillmark 3909" 15)
-
-# The focus starts on the camera-mode list; four steps back reach the folder edit.
-qm_keys shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
-xdotool type --delay 20 "$card"
+qm_open_camera_page "$program" 7 "Quillmark 3909"  # Qmk 3909MG
+qm_type_folder "$card"
 # Forward: Generate, Default, Exit, then the grid from the camera-mode list: image size,
 # video size, picture number, time stamp, sense level, SD Cycle (ten steps).
 qm_keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
@@ -65,5 +54,5 @@ qm_check_menu "$menu" "$expected" "$cli"
 qm_keys Return
 qm_wait_gone "$message" 10
 qm_window_shown "Quillmark 3909" || qm_fail "the page closed with the message"
-qm_exit_to_end "$page"
+qm_exit_to_end "$QM_PAGE"
 echo "PASS"

@@ -156,3 +156,27 @@ qm_exit_to_end() {
   qm_keys Escape
   qm_app_wait_exit 10
 }
+
+# qm_open_camera_page PROGRAM MODEL_ENTRY TITLE: starts the program with its clock frozen,
+# chooses English and the model at MODEL_ENTRY (0-based) in the main window, presses Camera
+# Setup and waits for the page titled TITLE; QM_PAGE holds its id (not a printed result: the
+# program must start in this shell). The focus is then on the camera-mode list.
+qm_open_camera_page() {
+  local main
+  qm_app_start_frozen_clock "$1"
+  main=$(qm_wait_window Quillmark 15)
+  qm_select_entry 1  # English
+  qm_keys Tab
+  qm_select_entry "$2"
+  qm_poll 5 qm_settings_has model $(($2 + 1)) || qm_fail "the model was not stored"
+  qm_keys Tab Return  # Camera Setup
+  qm_wait_gone "$main" 10
+  QM_PAGE=$(qm_wait_window "$3" 15)
+}
+
+# qm_type_folder PATH: from the camera-mode list, four steps back reach the folder edit
+# (the keyboard order ends with folder edit, Generate, Default, Exit); its text becomes PATH.
+qm_type_folder() {
+  qm_keys shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
+  xdotool type --delay 20 "$1"
+}

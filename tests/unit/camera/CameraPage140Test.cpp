@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include "CameraTestSupport.h"
@@ -31,13 +32,8 @@ struct CameraPage140Test : ::testing::Test {
     }
     const ui::Control& control(int id) const { return page->dialog().control(id); }
 
-    Bytes press(int button, const std::string& expectedMessage) {
-        page->userType(kFolder, folder.path);
-        host.messages.clear();
-        page->userClick(button);
-        EXPECT_EQ(host.messages, V{expectedMessage});
-        host.messages.clear();
-        return readFile(folder.path + "/menu.dat");
+    Bytes press(int button, const std::string& message) {
+        return pressInFolder(*page, host, folder.path, button, message);
     }
     Bytes generate() { return press(kGenerate, kConfigGenerated); }
     void pressDefault() {
@@ -311,7 +307,11 @@ TEST_F(CameraPage140Test, ChineseMessages) {
 
 // ---- the dialog chain ----
 
+// Every model opens a camera page; models 2, 4, 7, 8 and 10 open 140 or 157 with their titles.
 TEST(CameraPageFactory, EveryModelOpensItsCameraPage) {
+    const std::map<int, std::pair<int, const char*>> family = {
+        {2, {140, "Quillmark 3904"}}, {4, {140, "Quillmark 3904"}}, {7, {140, "Quillmark 3906"}},
+        {8, {157, "Quillmark 3909"}}, {10, {157, "Quillmark 3911"}}};
     for (int model = 1; model <= app::kModelCount; ++model) {
         ui::ScriptedHost host;
         app::AppState state;
@@ -321,21 +321,10 @@ TEST(CameraPageFactory, EveryModelOpensItsCameraPage) {
         ASSERT_NE(page, nullptr) << model;
         page->onInit();
         EXPECT_EQ(page->dialog().dialogTemplate().id, templateId) << model;
-    }
-    const struct {
-        int model, templateId;
-        const char* title;
-    } family[] = {{2, 140, "Quillmark 3904"}, {4, 140, "Quillmark 3904"},
-                  {7, 140, "Quillmark 3906"}, {8, 157, "Quillmark 3909"},
-                  {10, 157, "Quillmark 3911"}};
-    for (const auto& f : family) {
-        ui::ScriptedHost host;
-        app::AppState state;
-        state.modelIndex = f.model;
-        const std::unique_ptr<ui::Page> page = program::makePage(f.templateId, host, state);
-        page->onInit();
-        EXPECT_EQ(app::modelInfo(f.model).cameraPage, f.templateId) << f.model;
-        EXPECT_EQ(page->dialog().title(), f.title) << f.model;
+        if (const auto f = family.find(model); f != family.end()) {
+            EXPECT_EQ(templateId, f->second.first) << model;
+            EXPECT_EQ(page->dialog().title(), f->second.second) << model;
+        }
     }
 }
 
