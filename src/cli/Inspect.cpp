@@ -157,7 +157,13 @@ Report examine(const std::string& path) {
     return r;
 }
 
-void printText(std::ostream& out, const Report& r) {
+constexpr const char* kMasked = "********";
+
+bool masked(const core::ConfigFileInfo& c, std::size_t index, const InspectOptions& options) {
+    return !options.showPasswords && isPasswordRecord(c.kind == CardFileKind::Smtp, index + 1);
+}
+
+void printText(std::ostream& out, const Report& r, const InspectOptions& options) {
     out << r.path << '\n';
     if (r.kind) out << "  file:   " << core::fileNameOf(*r.kind) << " (by " << r.identifiedBy << ")\n";
     if (r.menu) {
@@ -192,14 +198,17 @@ void printText(std::ostream& out, const Report& r) {
                 char buf[48];
                 std::snprintf(buf, sizeof buf, "    %2zu  length %3u  ", t + 1,
                               static_cast<unsigned>(c.texts[t].lengthByte));
-                out << buf << '"' << displayText(c.texts[t].bytes) << "\"\n";
+                if (masked(c, t, options) && !c.texts[t].bytes.empty())
+                    out << buf << kMasked << " (password; --show-passwords shows it)\n";
+                else
+                    out << buf << '"' << displayText(c.texts[t].bytes) << "\"\n";
             }
         }
     }
     out << "  status: " << (r.error.empty() ? "valid" : "INVALID: " + r.error) << "\n";
 }
 
-void printJson(std::ostream& out, const Report& r) {
+void printJson(std::ostream& out, const Report& r, const InspectOptions& options) {
     out << "    {\"path\": " << jsonPath(r.path);
     out << ", \"file\": " << (r.kind ? jsonString(core::fileNameOf(*r.kind)) : "null");
     out << ", \"identifiedBy\": " << (r.kind ? jsonString(r.identifiedBy) : "null");
@@ -232,10 +241,14 @@ void printJson(std::ostream& out, const Report& r) {
                 << jsonBytes(std::span<const uint8_t>(c.settings).first(56)) << ", \"texts\": [";
             for (std::size_t t = 0; t < c.texts.size(); ++t) {
                 const auto& f = c.texts[t];
-                const auto utf8 = toUtf8(f.bytes);
                 out << (t ? ", " : "") << "{\"record\": " << t + 1
-                    << ", \"length\": " << static_cast<unsigned>(f.lengthByte)
-                    << ", \"hex\": \""
+                    << ", \"length\": " << static_cast<unsigned>(f.lengthByte);
+                if (masked(c, t, options)) {
+                    out << ", \"masked\": true}";
+                    continue;
+                }
+                const auto utf8 = toUtf8(f.bytes);
+                out << ", \"hex\": \""
                     << hexString({reinterpret_cast<const uint8_t*>(f.bytes.data()), f.bytes.size()})
                     << "\", \"text\": " << (utf8 ? jsonString(*utf8) : "null") << "}";
             }
@@ -247,18 +260,24 @@ void printJson(std::ostream& out, const Report& r) {
 
 }  // namespace
 
-bool inspectFiles(const std::vector<std::string>& paths, bool json, std::ostream& out) {
+bool isPasswordRecord(bool smtpFile, std::size_t record) {
+    return smtpFile ? (record == 3 || record == 7) : record == 8;
+}
+
+bool inspectFiles(const std::vector<std::string>& paths, const InspectOptions& options,
+                  std::ostream& out) {
+    const bool json = options.json;
     bool allValid = true;
     if (json) out << "{\n  \"files\": [\n";
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const Report r = examine(paths[i]);
         allValid = allValid && r.error.empty();
         if (json) {
-            printJson(out, r);
+            printJson(out, r, options);
             out << (i + 1 < paths.size() ? ",\n" : "\n");
         } else {
             if (i) out << '\n';
-            printText(out, r);
+            printText(out, r, options);
         }
     }
     if (json) out << "  ],\n  \"valid\": " << (allValid ? "true" : "false") << "\n}\n";

@@ -18,12 +18,14 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", "1.3.041");
     app.require_subcommand(1);
 
-    bool json = false;
+    qm::cli::InspectOptions options;
     std::vector<std::string> files;
     auto* inspect = app.add_subcommand(
         "inspect", "Say which card file each FILE is, whether its frame and CRC are good, and "
                    "show its content. Exit status 0 when every file is valid, 1 otherwise.");
-    inspect->add_flag("--json", json, "Print the report as JSON");
+    inspect->add_flag("--json", options.json, "Print the report as JSON");
+    inspect->add_flag("--show-passwords", options.showPasswords,
+                      "Show the passwords of setup.dat and smtp.dat (masked otherwise)");
     inspect->add_option("FILE", files, "Files to inspect")->required();
 
     try {
@@ -39,6 +41,6 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
 
-    if (inspect->parsed()) return qm::cli::inspectFiles(files, json, std::cout) ? 0 : kExitInvalid;
+    if (inspect->parsed()) return qm::cli::inspectFiles(files, options, std::cout) ? 0 : kExitInvalid;
     return kExitUsage;
 }

@@ -158,6 +158,25 @@ int cp936Length(std::string_view utf8) {
     return static_cast<int>(e.bytes.size());
 }
 
+std::string cp936Prefix(std::string_view utf8, int maxBytes) {
+    std::size_t end = 0;
+    int bytes = 0;
+    while (end < utf8.size()) {
+        char32_t cp = 0;
+        const std::size_t len = decodeUtf8(utf8, end, cp);
+        if (len == 0) break;
+        int width = 1;
+        if (cp >= 0x80) {
+            const int encoded = cp936Length(utf8.substr(end, len));
+            width = encoded > 0 ? encoded : 2;
+        }
+        if (bytes + width > maxBytes) break;
+        bytes += width;
+        end += len;
+    }
+    return std::string(utf8.substr(0, end));
+}
+
 std::string describe(const Encoded& result, int languageIndex) {
     switch (result.error) {
         case EncodingError::None:

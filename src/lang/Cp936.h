@@ -32,6 +32,11 @@ Encoded fromCp936(std::string_view cp936);
 // Number of bytes the text takes in code page 936, or -1 if it cannot be converted.
 int cp936Length(std::string_view utf8);
 
+// The longest start of the text, in whole characters, that takes at most maxBytes bytes in
+// code page 936. A character the code page lacks counts as two bytes (it is refused when the
+// text is stored). Malformed UTF-8 ends the start.
+std::string cp936Prefix(std::string_view utf8, int maxBytes);
+
 // The message that explains a failed result, in the message language of languageIndex
 // (Chinese for 1, English otherwise). Empty for a successful result.
 std::string describe(const Encoded& result, int languageIndex);

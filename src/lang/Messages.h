@@ -68,5 +68,15 @@ inline constexpr MessagePair kMmsFileGenerated{
 inline constexpr MessagePair kSmtpFileGenerated{"SMTP配置文件已生成",
                                                 "SMTP configuration file has been generated"};
 
+// Auto mode of the MMS and SMTP pages.
+inline constexpr MessagePair kNoKnownPreset{
+    "没有该运营商的已知设置。请选择手动模式并输入运营商的设置。",
+    "No settings are known for this operator. Choose Manual and enter the operator's settings."};
+inline constexpr MessagePair kNoOperatorChosen{"请选择国家和运营商。",
+                                               "Please choose a country and an operator."};
+
+// A text that cannot be stored: the field's label, then the reason.
+inline constexpr MessagePair kFieldProblem{"%s：%s", "%s: %s"};
+
 }  // namespace msg
 }  // namespace qm::lang

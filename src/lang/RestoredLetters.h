@@ -53,6 +53,32 @@ inline constexpr RestoredText kRestoredTexts[] = {
     {"Od?wie?", "Odśwież"},
     {"geri d?nü?üm", "geri dönüşüm"},
     {"D?wi?k", "Dźwięk"},
+    // MMS pages.
+    {"Ilo?? zdjdzień", "Ilość zdjdzień"},
+    {"Not：0=s?n?rs?z", "Not：0=sınırsız"},
+    {"operat?r", "operatör"},
+    {"a? ge?idi", "ağ geçidi"},
+    {"Has?o", "Hasło"},
+    {"?ifre", "şifre"},
+    {"Mi?dzynarod.", "Międzynarod."},
+    {"?in", "Çin"},  // China: also the Turkish "Domestic" entry
+    {"uluslararas?", "uluslararası"},
+    // Country names.
+    {"S?owenia", "Słowenia"},
+    {"S?owacja", "Słowacja"},
+    {"W?ochy", "Włochy"},
+    {"W?gry", "Węgry"},
+    {"Bu?garia", "Bułgaria"},
+    {"?otwa", "Łotwa"},
+    {"isvi?re", "isviçre"},
+    {"h?rvatistan", "hırvatistan"},
+    {"?ek cumhuriyeti", "Çek cumhuriyeti"},
+    {"norve?", "norveç"},
+    {"m?s?r", "mısır"},
+    {"bel?ika", "belçika"},
+    {"k?br?s", "kıbrıs"},
+    {"cayman adalar?", "cayman adaları"},
+    {"?srail", "İsrail"},
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include "camera/CameraPage148.h"
 #include "camera/CameraPage149.h"
 #include "camera/CameraPage163.h"
+#include "mms/MmsPage.h"
 
 namespace qm::program {
 
@@ -23,6 +24,10 @@ std::unique_ptr<ui::Page> makePage(int templateId, ui::Host& host, app::AppState
             return std::make_unique<camera::CameraPage149>(host, state);
         case app::pages::kCamera163:
             return std::make_unique<camera::CameraPage163>(host, state);
+        case app::pages::kMms130:
+            return std::make_unique<mms::MmsPage>(host, state, mms::mmsVariant130());
+        case app::pages::kMms142:
+            return std::make_unique<mms::MmsPage>(host, state, mms::mmsVariant142());
         default:  // pages still to come: their button shows the main window again
             return nullptr;
     }

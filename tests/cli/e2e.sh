@@ -137,6 +137,27 @@ inspect_json)
     .files[2].texts[8].text == "trail.cam" and .files[2].texts[8].length == 9
   ' "$tmp/out.json" >/dev/null || fail "JSON report wrong: $(cat "$tmp/out.json")"
   ;;
+inspect_passwords)
+  make_old setup "$tmp/a"
+  make_old smtp "$tmp/a"
+  out=$("$CLI" inspect "$tmp/a/setup.dat" "$tmp/a/smtp.dat")
+  expect_eq 0 "$?" "exit status"
+  for secret in secret gprspass mailpass; do
+    if grep -q "$secret" <<<"$out"; then fail "password \"$secret\" shown: $out"; fi
+  done
+  expect_eq 3 "$(grep -c 'length   [0-9]  \*\*\*\*\*\*\*\* (password' <<<"$out")" "masked passwords"
+  expect_contains "$out" ' 7  length   4  "user"'
+  out=$("$CLI" inspect --show-passwords "$tmp/a/setup.dat" "$tmp/a/smtp.dat")
+  for shown in ' 8  length   6  "secret"' ' 3  length   8  "gprspass"' ' 7  length   8  "mailpass"'; do
+    expect_contains "$out" "$shown"
+  done
+  if command -v jq >/dev/null; then
+    "$CLI" inspect --json "$tmp/a/setup.dat" >"$tmp/out.json"
+    jq -e '.files[0].texts[7].masked == true and (.files[0].texts[7] | has("hex") | not) and
+           .files[0].texts[6].text == "user"' "$tmp/out.json" >/dev/null ||
+      fail "JSON report shows the password: $(cat "$tmp/out.json")"
+  fi
+  ;;
 inspect_renamed)
   make_old menu "$tmp/a"
   make_old smtp "$tmp/a"

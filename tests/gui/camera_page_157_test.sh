@@ -15,8 +15,13 @@ card="$QM_GUI_TMP/card 157"
 mkdir -p "$card"
 menu="$card/menu.dat"
 
-qm_open_camera_page "$program" 7 "Quillmark 3909"  # Qmk 3909MG
-qm_type_folder "$card"
+qm_app_start_frozen_clock "$program"
+main=$(qm_wait_window Quillmark 15)
+page=$(qm_open_page "$main" 7 1 "Quillmark 3909")  # Qmk 3909MG, Camera Setup
+
+# The focus starts on the camera-mode list; four steps back reach the folder edit.
+qm_keys shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
+xdotool type --delay 20 "$card"
 # Forward: Generate, Default, Exit, then the grid from the camera-mode list: image size,
 # video size, picture number, time stamp, sense level, SD Cycle (ten steps).
 qm_keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
@@ -50,9 +55,6 @@ expected+="$(printf ' 00%.0s' {1..9}) 02 00 00 01 01 06 1e 12 2d"
 expected+="$(printf ' 00%.0s' {1..18}) 5c 57 0d 0a"
 qm_check_menu "$menu" "$expected" "$cli"
 
-# OK closes the message; the page stays open for more.
-qm_keys Return
-qm_wait_gone "$message" 10
-qm_window_shown "Quillmark 3909" || qm_fail "the page closed with the message"
-qm_exit_to_end "$QM_PAGE"
+qm_close_message "$message" "Quillmark 3909"
+qm_exit_page_and_quit "$page"
 echo "PASS"

@@ -17,14 +17,7 @@ menu="$card/menu.dat"
 qm_app_start_frozen_clock "$program"
 main=$(qm_wait_window Quillmark 15)
 
-# Keyboard order of the main window: language list, model list, Camera Setup, ...
-qm_select_entry 1  # English
-qm_keys Tab
-qm_select_entry 4  # Qmk 2806MG
-qm_poll 5 qm_settings_has model 5 || qm_fail "choosing Qmk 2806MG did not store model=5"
-qm_keys Tab Return
-qm_wait_gone "$main" 10
-page=$(qm_wait_window "Quillmark 2806" 15)
+page=$(qm_open_page "$main" 4 1 "Quillmark 2806")  # Qmk 2806MG, Camera Setup
 
 # The focus starts on the camera-mode list. Backwards, the keyboard order ends with
 # folder edit, Generate, Default, Exit: four steps back reach the folder edit.
@@ -53,11 +46,7 @@ expected+="$(printf ' 00%.0s' {1..9}) 02$(printf ' 00%.0s' {1..21}) 01"
 expected+=" 00 00 00 00 58 cc 0d 0a"
 qm_check_menu "$menu" "$expected" "$cli"
 
-# OK closes the message; the page stays open for more.
-qm_keys Return
-qm_wait_gone "$message" 10
-qm_window_shown "Quillmark 2806" || qm_fail "the page closed with the message"
-
-# Exit (Escape) shows the main window again; closing it ends the program.
-qm_exit_to_end "$page"
+# OK closes the message; the page stays open for more. Exit, then close the main window.
+qm_close_message "$message" "Quillmark 2806"
+qm_exit_page_and_quit "$page"
 echo "PASS"

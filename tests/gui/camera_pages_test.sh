@@ -86,5 +86,5 @@ qm_check_menu "$menu" "$expected" "$cli"
 
 qm_keys Return
 qm_wait_gone "$message" 10
-qm_exit_to_end "$page"
+qm_exit_page_and_quit "$page"
 echo "PASS"

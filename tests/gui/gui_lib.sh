@@ -147,8 +147,9 @@ qm_check_menu() {
   "$3" inspect "$1" >/dev/null || qm_fail "quillmark-cli does not accept the written $1"
 }
 
-# qm_exit_to_end PAGE_ID: Exit (Escape) shows a fresh main window; closing it ends the program.
-qm_exit_to_end() {
+# qm_exit_page_and_quit PAGE_ID: Exit (Escape) on the page shows a fresh main window;
+# closing that ends the program, which must exit cleanly.
+qm_exit_page_and_quit() {
   xdotool windowfocus "$1"
   qm_keys Escape
   qm_wait_gone "$1" 10
@@ -157,26 +158,25 @@ qm_exit_to_end() {
   qm_app_wait_exit 10
 }
 
-# qm_open_camera_page PROGRAM MODEL_ENTRY TITLE: starts the program with its clock frozen,
-# chooses English and the model at MODEL_ENTRY (0-based) in the main window, presses Camera
-# Setup and waits for the page titled TITLE; QM_PAGE holds its id (not a printed result: the
-# program must start in this shell). The focus is then on the camera-mode list.
-qm_open_camera_page() {
-  local main
-  qm_app_start_frozen_clock "$1"
-  main=$(qm_wait_window Quillmark 15)
+# qm_close_message MESSAGE_ID PAGE_TITLE: OK closes a page's message; the page stays open.
+qm_close_message() {
+  qm_keys Return
+  qm_wait_gone "$1" 10
+  qm_window_shown "$2" || qm_fail "the page \"$2\" closed with the message"
+}
+
+# qm_open_page MAIN_ID MODEL_ENTRY BUTTON TITLE: in the main window, English and the model at
+# MODEL_ENTRY of the list, then the setup button BUTTON (1 Camera, 2 MMS, 3 SMTP). Prints the
+# id of the page window titled TITLE.
+qm_open_page() {
+  local tabs=()
+  for ((i = 0; i < $3; i++)); do tabs+=(Tab); done
+  # Keyboard order of the main window: language list, model list, the setup buttons.
   qm_select_entry 1  # English
   qm_keys Tab
   qm_select_entry "$2"
-  qm_poll 5 qm_settings_has model $(($2 + 1)) || qm_fail "the model was not stored"
-  qm_keys Tab Return  # Camera Setup
-  qm_wait_gone "$main" 10
-  QM_PAGE=$(qm_wait_window "$3" 15)
-}
-
-# qm_type_folder PATH: from the camera-mode list, four steps back reach the folder edit
-# (the keyboard order ends with folder edit, Generate, Default, Exit); its text becomes PATH.
-qm_type_folder() {
-  qm_keys shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
-  xdotool type --delay 20 "$1"
+  qm_poll 5 qm_settings_has model $(($2 + 1)) || qm_fail "choosing model entry $2 was not stored"
+  qm_keys "${tabs[@]}" Return
+  qm_wait_gone "$1" 10
+  qm_wait_window "$4" 15
 }

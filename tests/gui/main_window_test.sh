@@ -42,11 +42,7 @@ qm_screenshot camera-page-2806 >/dev/null
 qm_settings_has language 3 || qm_fail "a restart changed the stored language"
 
 # Exit (Escape) returns to a fresh main window; closing that ends the program.
-qm_keys Escape
-qm_wait_gone "$page" 10
-qm_wait_window Quillmark 15 >/dev/null
-qm_keys Escape
-qm_app_wait_exit 10
+qm_exit_page_and_quit "$page"
 
 # Neither run printed a warning of the toolkit (a bad style rule, a widget misused).
 if grep -E 'Gtk-|Gdk-|GLib-|Pango-|Theme parsing error' "$QM_GUI_TMP/app.log" >&2; then

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program in each of the 13 languages, as a user sees it: the main window, the
-# About box and the camera page of the "Qmk 2806MG" (model 5), kept as screenshots
-# (lang-NN-main.png, lang-NN-about.png, lang-NN-camera.png) for a person to look at. Each
-# window must come up, and no dialog may be taller than a 1366x768 laptop screen allows.
+# About box, the camera page and the MMS page of the "Qmk 2806MG" (model 5), kept as
+# screenshots (lang-NN-main.png, lang-NN-about.png, lang-NN-camera.png, lang-NN-mms.png) for
+# a person to look at. Each window must come up, and no dialog may be taller than a 1366x768
+# laptop screen allows.
 # Usage: screenshots_test.sh PROGRAM ARTIFACT_DIR
 set -euo pipefail
 program=$1
@@ -38,6 +39,16 @@ for language in $(seq 1 13); do
   page=$(qm_wait_window "Quillmark 2806" 15)
   qm_screenshot "$name-camera" >/dev/null
   qm_check_height "$page" "the camera page ($name)"
+  qm_keys Escape
+  qm_wait_gone "$page" 10
+
+  # A fresh main window: three Tabs reach MMS Setup (page 130 for this model).
+  main=$(qm_wait_window Quillmark 15)
+  qm_keys Tab Tab Tab Return
+  qm_wait_gone "$main" 10
+  page=$(qm_wait_window "Quillmark 2806" 15)
+  qm_screenshot "$name-mms" >/dev/null
+  qm_check_height "$page" "the MMS page ($name)"
   qm_keys Escape
   qm_wait_gone "$page" 10
 

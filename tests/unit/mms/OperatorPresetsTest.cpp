@@ -1,0 +1,115 @@
+#include "mms/OperatorPresets.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <regex>
+#include <string>
+
+#include "lang/Cp936.h"
+#include "lang/Languages.h"
+
+namespace qm::mms {
+namespace {
+
+TEST(OperatorPresets, OperatorCountsPerCountry) {
+    const int mms[kCountryCount] = {2, 2, 4, 9, 2, 3, 6, 2, 2, 3, 4, 3, 2, 3, 5, 2, 2, 2, 2, 2, 4, 6,
+                                    2, 2, 3, 2, 4, 3, 4, 1, 6, 4, 2, 5, 4, 5, 3, 1, 3, 3, 1, 1, 1};
+    const int smtp[kCountryCount] = {2, 2, 4, 8, 2, 3, 6, 2, 2, 3, 4, 3, 2, 1, 2, 2, 2, 2, 3, 2, 2, 5,
+                                     2, 2, 3, 1, 4, 2, 4, 1, 4, 3, 2, 4, 2, 4, 1, 1, 3, 3, 1, 0, 0};
+    for (int c = 0; c < kCountryCount; ++c) {
+        EXPECT_EQ(operatorCount(PresetKind::Mms, c), mms[c]) << c;
+        EXPECT_EQ(operatorCount(PresetKind::Smtp, c), smtp[c]) << c;
+    }
+    EXPECT_EQ(operatorCount(PresetKind::Mms, kCountryCount), 0);
+    EXPECT_EQ(operatorCount(PresetKind::Mms, -1), 0);
+
+    const auto ukMms = operatorEntries(PresetKind::Mms, 3, lang::kEnglish);
+    const auto ukSmtp = operatorEntries(PresetKind::Smtp, 3, lang::kEnglish);
+    EXPECT_EQ(ukMms[8], "ASDA Mobile");
+    EXPECT_EQ(ukSmtp[7], "ASDA Mobile");
+    // Names keep their blanks: the camera knows the operators by position and name.
+    EXPECT_EQ(operatorEntries(PresetKind::Mms, 5, lang::kEnglish)[2], "Tele2 ");
+}
+
+TEST(OperatorPresets, CountryListsByLanguage) {
+    const auto smtp = countryEntries(PresetKind::Smtp, lang::kEnglish);
+    ASSERT_EQ(smtp.size(), 41u);
+    EXPECT_EQ(smtp.back(), "Cyprus");
+    const auto mms = countryEntries(PresetKind::Mms, lang::kEnglish);
+    ASSERT_EQ(mms.size(), 43u);
+    EXPECT_EQ(mms[41], "Cayman Islands");
+    EXPECT_EQ(mms[42], "Israel");
+
+    EXPECT_EQ(countryEntries(PresetKind::Mms, lang::kChinese)[0], "中国");
+    EXPECT_EQ(countryEntries(PresetKind::Mms, lang::kChinese)[1], "United States");
+    EXPECT_EQ(countryEntries(PresetKind::Mms, lang::kGerman)[0], "China");
+    // Stored with the "?" of the lost letters, shown restored.
+    EXPECT_STREQ(countryName(16, lang::kPolish), "W?ochy");
+    EXPECT_EQ(countryEntries(PresetKind::Mms, lang::kPolish)[16], "Włochy");
+    EXPECT_EQ(countryEntries(PresetKind::Mms, lang::kTurkish)[0], "Çin");
+    EXPECT_STREQ(countryName(43, lang::kEnglish), "");
+
+    const auto china = operatorEntries(PresetKind::Mms, 0, lang::kChinese);
+    EXPECT_EQ(china, (std::vector<std::string>{"中国移动", "中国联通"}));
+    EXPECT_EQ(operatorEntries(PresetKind::Smtp, 0, lang::kJapanese)[1], "China Unicom");
+}
+
+TEST(OperatorPresets, KnownAndUnknownOperators) {
+    // "Free" publishes an MMS centre and an APN only.
+    const MmsPreset* free = findMmsPreset(20, 3);
+    ASSERT_NE(free, nullptr);
+    EXPECT_STRNE(free->url, "");
+    EXPECT_STRNE(free->apn, "");
+    for (const char* empty : {free->gateway, free->port, free->account, free->password})
+        EXPECT_STREQ(empty, "");
+    // China Mobile, the preset Auto mode starts on.
+    ASSERT_NE(findMmsPreset(0, 0), nullptr);
+    EXPECT_STREQ(findMmsPreset(0, 0)->gateway, "10.0.0.172");
+    // Operators that no longer exist under their name have no preset.
+    EXPECT_EQ(findMmsPreset(2, 2), nullptr);   // E-Plus
+    EXPECT_EQ(findMmsPreset(7, 0), nullptr);   // Optimus
+    EXPECT_EQ(findSmtpPreset(10, 0), nullptr); // Amena
+    EXPECT_EQ(findMmsPreset(0, 2), nullptr);   // an unused slot
+    EXPECT_EQ(findMmsPreset(-1, 0), nullptr);
+    ASSERT_NE(findSmtpPreset(3, 7), nullptr);  // ASDA Mobile
+}
+
+bool fits(const char* text, int limit) {
+    const int bytes = lang::cp936Length(text);
+    return bytes >= 0 && bytes <= limit && bytes <= 50;
+}
+
+TEST(OperatorPresets, EveryValueFitsItsField) {
+    const std::regex ipv4(R"(((25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\.){3})"
+                          R"((25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9]))");
+    const std::regex port("[0-9]{2,4}");
+    for (const MmsPresetRow& r : mmsPresetRows()) {
+        const std::string where = std::to_string(r.country) + "/" + std::to_string(r.op);
+        EXPECT_LT(r.op, operatorCount(PresetKind::Mms, r.country)) << where;
+        EXPECT_EQ(findMmsPreset(r.country, r.op), &r.preset) << where << " appears twice";
+        const MmsPreset& p = r.preset;
+        EXPECT_TRUE(fits(p.url, 50) && fits(p.apn, 30) && fits(p.gateway, 20) &&
+                    fits(p.port, 10) && fits(p.account, 30) && fits(p.password, 30))
+            << where;
+        EXPECT_STRNE(p.url, "") << where;
+        if (*p.gateway) {
+            EXPECT_TRUE(std::regex_match(p.gateway, ipv4)) << where << " " << p.gateway;
+        }
+        if (*p.port) {
+            EXPECT_TRUE(std::regex_match(p.port, port)) << where << " " << p.port;
+        }
+    }
+    for (const SmtpPresetRow& r : smtpPresetRows()) {
+        const std::string where = std::to_string(r.country) + "/" + std::to_string(r.op);
+        EXPECT_LT(r.op, operatorCount(PresetKind::Smtp, r.country)) << where;
+        EXPECT_EQ(findSmtpPreset(r.country, r.op), &r.preset) << where << " appears twice";
+        EXPECT_STRNE(r.preset.apn, "") << where;
+        EXPECT_TRUE(fits(r.preset.apn, 32) && fits(r.preset.account, 32) &&
+                    fits(r.preset.password, 32))
+            << where;
+    }
+}
+
+}  // namespace
+}  // namespace qm::mms
