@@ -250,6 +250,23 @@ TEST_F(CameraPage140Test, SecondTimerChecksAndSwitch) {
     }
 }
 
+// Generate reads the controls first: an invalid field shows its message and writes nothing;
+// the folder is the one the edit shows.
+TEST_F(CameraPage140Test, GenerateReadsTheControlsFirst) {
+    for (const Variant& v : kVariants) {
+        open(v.variant, v.model);
+        page->userType(kVideoLength, "4x");
+        page->userType(kFolder, folder.path);
+        host.messages.clear();
+        page->userClick(kGenerate);
+        EXPECT_EQ(host.messages, V{"Please enter a whole number."}) << v.name;
+        EXPECT_FALSE(std::filesystem::exists(folder.path + "/menu.dat")) << v.name;
+        page->userType(kVideoLength, "12");
+        EXPECT_EQ(generate().at(4), 11) << v.name;
+        std::filesystem::remove(folder.path + "/menu.dat");
+    }
+}
+
 // ---- texts and messages ----
 
 TEST_F(CameraPage140Test, LabelsPerLanguage) {
