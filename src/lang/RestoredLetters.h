@@ -1,6 +1,6 @@
 #pragma once
-// Polish and Turkish texts reached the text tables through code page 936, which has no
-// code for most of their letters: each such letter became "?" ("Wybierz j?zyk"). The tables
+// Polish and Turkish texts, and a few others, reached the text tables through code page 936,
+// which has no code for most of their letters: each such letter became "?" ("Wybierz j?zyk"). The tables
 // keep every text exactly as it was handed down; this table gives the words as they are
 // written, and the text lookups show those instead. Display only: no record is ever built
 // from a table text. Texts that were written without their diacritics from the start
@@ -52,6 +52,10 @@ inline constexpr RestoredText kRestoredTexts[] = {
     {"??k??", "Çıkış"},
     {"Od?wie?", "Odśwież"},
     {"geri d?nü?üm", "geri dönüşüm"},
+    // Camera page 149: German and Czech position labels.
+    {"L?ngengrad:", "Längengrad:"},
+    {"sou?adnice", "souřadnice"},
+    // Camera pages 140 and 157.
     {"D?wi?k", "Dźwięk"},
     // MMS pages.
     {"Ilo?? zdjdzień", "Ilość zdjdzień"},

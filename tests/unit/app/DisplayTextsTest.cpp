@@ -1,4 +1,4 @@
-// What a Polish or Turkish user reads in any dialog: no "?" standing in for a lost letter.
+// What a user reads in any dialog, in any language: no "?" standing in for a lost letter.
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,9 @@ TEST(DisplayTexts, LostLetterCheckTellsQuestionMarksFromLetters) {
     EXPECT_FALSE(hasLostLetter("? "));
 }
 
-TEST(DisplayTexts, PolishAndTurkishShowEveryLetter) {
+TEST(DisplayTexts, EveryLanguageShowsEveryLetter) {
     ui::ScriptedHost host;
-    for (int language : {lang::kPolish, lang::kTurkish}) {
+    for (int language = 1; language <= lang::kLanguageCount; ++language) {
         program::forEachDialog(language, host, [&](ui::Page& page, const std::string& where) {
             const ui::Dialog& d = page.dialog();
             std::vector<std::string> texts{d.title()};

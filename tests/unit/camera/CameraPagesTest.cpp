@@ -345,7 +345,7 @@ TEST_F(CameraPagesTest, LabelsAndListsPerLanguage) {
         {149, 2, kTimer1Label, "Timer1"},
         {149, 2, ids149::kLatitudeLabel, "Latitude:"},
         {149, 1, ids149::kLatitudeLabel, "纬度:"},
-        {149, 3, ids149::kLongitudeLabel, "L?ngengrad:"},
+        {149, 3, ids149::kLongitudeLabel, "Längengrad:"},
         {149, 6, ids149::kCoordinateLabel, "coordonnées"},
         {149, 2, ids149::kRecycleLabel, "Recycle"},
         {149, 1, ids149::kSideSensorLabel, "侧面PIR"},
