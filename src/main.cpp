@@ -12,6 +12,7 @@
 #include "wx/FileSettingsStore.h"
 #include "wx/Toolkit.h"
 #include "wx/RegistrySettingsStore.h"
+#include "wx/SystemVolumes.h"
 #include "wx/WxHost.h"
 
 namespace {
@@ -28,7 +29,8 @@ public:
 #else
         qm::wxui::FileSettingsStore store(qm::wxui::FileSettingsStore::defaultPath());
 #endif
-        qm::program::run(host, store, qm::app::systemLanguageId());
+        const qm::wxui::SystemVolumes volumes;
+        qm::program::run(host, store, qm::app::systemLanguageId(), &volumes);
         finished = true;
         return false;  // the process ends when the last window is closed
     }

@@ -8,6 +8,8 @@
 
 namespace qm::app {
 
+class VolumeSource;
+
 struct AppState {
     int languageIndex = 2;  // 1..13, 1 = Chinese (texts shown)
     int modelIndex = 1;     // 1..17; other values come only from a damaged settings file
@@ -20,6 +22,9 @@ struct AppState {
 
     // The moment the last camera page captured the clock; shared by the camera pages.
     ui::LocalTime capturedClock{};
+
+    // The mounted volumes, to find the memory card; none when null.
+    const VolumeSource* volumes = nullptr;
 };
 
 }  // namespace qm::app

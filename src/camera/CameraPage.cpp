@@ -3,7 +3,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/DefaultFolder.h"
+#include "app/FolderField.h"
+#include "app/MemoryCards.h"
 #include "app/ModelTable.h"
 #include "app/WriteErrorMessage.h"
 #include "camera/CameraClock.h"
@@ -126,7 +127,7 @@ CameraPage::CameraPage(ui::Host& host, app::AppState& state, CameraPageLayout la
         values_[i] = layout_.bindings[i].number.initial;
     captureClock(host, state_.capturedClock);
     dialog().edit(ids::kClock).setText(formatClock(state_.capturedClock, kYearFirst));
-    dialog().edit(ids::kFolder).setText(app::defaultFolder());
+    dialog().edit(ids::kFolder).setText(app::startFolder(state_));
 }
 
 void CameraPage::checkLayout() const {
@@ -360,16 +361,7 @@ void CameraPage::keepClockReadable(int formatBefore) {
 }
 
 void CameraPage::pickFolder() {
-    ui::Control& edit = dialog().edit(ids::kFolder);
-    const std::optional<std::string> chosen = host().pickFolder(edit.text());
-    // Cancelled: the folder the user had stays.
-    if (!chosen || chosen->empty()) return;
-    const std::string& folder = *chosen;
-    if (ui::utf8Length(folder) > kFolderMaxLength)
-        host().showMessage(lang::format(lang::pick(lang::msg::kTooLong, state_.languageIndex),
-                                        kFolderMaxLength));
-    else
-        edit.setText(folder);
+    app::pickFolderInto(dialog().edit(ids::kFolder), kFolderMaxLength, host(), state_);
     show();
 }
 
@@ -450,11 +442,10 @@ core::MenuRecord CameraPage::buildRecord() const {
 }
 
 bool CameraPage::currentFolder(std::string& folder) {
-    folder = dialog().edit(ids::kFolder).text();
-    if (ui::utf8Length(folder) <= kFolderMaxLength) return true;
-    host().showMessage(
-        lang::format(lang::pick(lang::msg::kTooLong, state_.languageIndex), kFolderMaxLength));
-    return false;
+    const std::optional<std::string> shown =
+        app::shownFolder(host(), dialog().edit(ids::kFolder), state_.languageIndex);
+    if (shown) folder = *shown;
+    return shown.has_value();
 }
 
 void CameraPage::writeRecord(const std::string& folder, const core::MenuRecord& record,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/AppState.h"
+#include "app/FolderField.h"
 #include "camera/CameraIds.h"
 #include "camera/CameraSettingsBlock.h"
 #include "core/MenuRecord.h"
@@ -21,7 +22,7 @@
 
 namespace qm::camera {
 
-inline constexpr int kFolderMaxLength = 80;
+using app::kFolderMaxLength;
 
 // What a numeric field stands for: it decides the correction of its change handler, the
 // switch that makes it read-only and where gathering takes it from. The time roles are kept

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "lang/Messages.h"
+#include "lang/NetworkPageTexts.h"
 #include "lang/Translation.h"
 
 namespace qm::lang::mms_page {
@@ -15,8 +16,6 @@ extern const std::array<Translation, 2> kModeEntries;        // Auto, Manual
 extern const std::array<Translation, 3> kStatusEntries3;     // Off, VGA, SMS
 extern const std::array<Translation, 4> kStatusEntries4;     // Off, VGA, QVGA, SMS
 extern const std::array<Translation, 2> kNumberTypeEntries;  // Domestic, International
-extern const Translation kRemoteControlOff;  // the last entry of the hour list
-extern const Translation kOther;             // the single country and operator in Manual mode
 
 // Label and button texts by control id (both variants' ids of the remote-control label).
 extern const std::span<const LabelText> kLabels;
@@ -39,8 +38,6 @@ inline constexpr MessagePair kRecheckPhone{"请重新检查手机号码是否输
 inline constexpr MessagePair kRecheckPhoneOrEmail{
     "请重新检查手机号码或者email地址是否输入正确",
     "Please re-check the phone number or email address is entered correctly"};
-inline constexpr MessagePair kEmailAtError{"Email 错误(@)", "Email Error(@)"};
-inline constexpr MessagePair kEmailDotError{"Email 错误(.)", "Email Error(.)"};
 inline constexpr MessagePair kUrlError{"彩信网址错误(0)", "URL Error(0)"};
 inline constexpr MessagePair kApnError{"APN 错误(0)", "APN Error(0)"};
 inline constexpr MessagePair kGatewayError{"彩信网关错误(0)", "GateWay Error(0)"};

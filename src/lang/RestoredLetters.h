@@ -67,6 +67,14 @@ inline constexpr RestoredText kRestoredTexts[] = {
     {"Mi?dzynarod.", "Międzynarod."},
     {"?in", "Çin"},  // China: also the Turkish "Domestic" entry
     {"uluslararas?", "uluslararası"},
+    // SMTP pages.
+    {"R?cznie", "Ręcznie"},
+    {"GPRS ayarlar?", "GPRS ayarları"},
+    {"Wysy?anie", "Wysyłanie"},
+    {"g?nderici", "gönderici"},
+    {"Email wysy?", "Email wysył."},
+    {"g?nderici eposta", "gönderici eposta"},
+    {"al?c?", "alıcı"},
     // Country names.
     {"S?owenia", "Słowenia"},
     {"S?owacja", "Słowacja"},

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/DefaultFolder.h"
+#include "app/FolderField.h"
+#include "app/MemoryCards.h"
 #include "app/ModelTable.h"
 #include "app/WriteErrorMessage.h"
 #include "lang/Cp936.h"
@@ -19,7 +20,6 @@ using namespace ids;
 using Kind = ui::ControlKind;
 namespace texts = lang::mms_page;
 
-constexpr int kAuto = 0, kManual = 1;
 constexpr int kMinUsableLength = 5;  // a phone number or address of 4 characters or fewer is not
 
 // Both templates in one layout: the settings and the operator at the top, the network fields,
@@ -134,8 +134,12 @@ core::Record buildMmsSettingsRecord(const MmsSettings& s) {
 // ---- construction and opening ----
 
 MmsPage::MmsPage(ui::Host& host, app::AppState& state, const MmsVariant& variant)
-    : Page(mmsPageTemplate(variant), host), state_(state), variant_(variant) {
-    dialog().edit(kFolder).setText(app::defaultFolder());
+    : Page(mmsPageTemplate(variant), host),
+      state_(state),
+      variant_(variant),
+      choice_(dialog(), PresetKind::Mms, {kMode, kCountry, kOperator}),
+      edits_(dialog()) {
+    dialog().edit(kFolder).setText(app::startFolder(state_));
     dialog().edit(kPictures).setText("0");
 }
 
@@ -159,10 +163,7 @@ const MmsPage::TextField* MmsPage::textField(int id) const {
 
 const std::string& MmsPage::text(int id) const { return dialog().control(id).text(); }
 
-void MmsPage::setText(int id, std::string value) {
-    accepted_[id] = value;
-    dialog().edit(id).setText(std::move(value));
-}
+void MmsPage::setText(int id, std::string value) { edits_.set(id, std::move(value)); }
 
 int MmsPage::selection(int id) const { return dialog().control(id).selection(); }
 
@@ -195,17 +196,12 @@ void MmsPage::fillLists() {
         for (const lang::Translation& t : rows) entries.emplace_back(lang::pick(t, language));
         return entries;
     };
-    fill(kMode, translated(texts::kModeEntries), kAuto);
+    choice_.fill(translated(texts::kModeEntries), language);
     const bool shortList = !variant_.qvgaStatus ||
                            contains(variant_.shortStatusModels, state_.modelIndex);
     fill(kStatus,
          shortList ? translated(texts::kStatusEntries3) : translated(texts::kStatusEntries4), 1);
-    fill(kCountry, countryEntries(PresetKind::Mms, language), 0);
-    fill(kOperator, operatorEntries(PresetKind::Mms, 0, language), 0);
-    std::vector<std::string> hours;
-    for (int h = 0; h <= 24; ++h) hours.push_back(std::to_string(h));
-    hours.emplace_back(lang::pick(texts::kRemoteControlOff, language));
-    fill(variant_.remoteListId, std::move(hours), kRemoteControlOff);
+    fill(variant_.remoteListId, remoteControlEntries(language), kRemoteControlOff);
     fill(kAccessType, {"APN"}, 0);
     fill(kNumberType, translated(texts::kNumberTypeEntries), 0);
 }
@@ -221,7 +217,7 @@ void MmsPage::applyLabels() {
 // The one rule for which edits are open. Runs after every handler.
 void MmsPage::applyEditRules() {
     const bool sms = smsOnly();
-    const bool network = !autoMode_ && !sms;
+    const bool network = !autoMode() && !sms;
     for (int id : {kUrl, kApn, kGateway, kPort, kAccount, kPassword})
         dialog().edit(id).setReadOnly(!network);
     dialog().edit(kPhone1).setReadOnly(false);
@@ -258,56 +254,21 @@ void MmsPage::onNotify(int id, ui::Notify what) {
     applyEditRules();
 }
 
-// An edit takes no more than its limit in code page 936 bytes: what goes beyond is refused, as
-// a limited edit refuses a key. A text already over a limit that has shrunk (phone number 1
-// after International numbers were left) may still be shortened.
+// An edit takes no more than its limit in code page 936 bytes; phone number 1's limit follows
+// the number type.
 void MmsPage::onTextChanged(int id) {
     const TextField* field = textField(id);
     if (field == nullptr) return;
-    const int limit = id == kPhone1 ? phone1Limit() : field->limit;
-    const std::string typed = text(id);
-    const int typedBytes = lang::cp936Length(typed);
-    if (typedBytes >= 0 && typedBytes <= limit) {
-        accepted_[id] = typed;
-        return;
-    }
-    const std::string& before = accepted_[id];
-    const int beforeBytes = lang::cp936Length(before);
-    if (typedBytes >= 0 && beforeBytes > limit && typedBytes < beforeBytes) {
-        accepted_[id] = typed;
-        return;
-    }
-    // A character the code page lacks is kept here and refused by Generate, naming the field.
-    if (typedBytes < 0) {
-        accepted_[id] = lang::cp936Prefix(typed, std::max(limit, beforeBytes));
-        if (accepted_[id].size() == typed.size()) return;
-    } else {
-        accepted_[id] = beforeBytes > limit ? before : lang::cp936Prefix(typed, limit);
-    }
-    dialog().edit(id).setText(accepted_[id]);
+    edits_.typed(id, id == kPhone1 ? phone1Limit() : field->limit);
 }
 
 void MmsPage::onModeChanged() {
-    const int mode = selection(kMode);
-    if (mode != kAuto && mode != kManual) return;
-    const bool toAuto = mode == kAuto;
-    if (toAuto == autoMode_) return;  // the mode that is already selected changes nothing
-    autoMode_ = toAuto;
+    if (!choice_.modeChanged(state_.languageIndex)) return;
     // Only the network fields depend on the mode.
     for (int id : {kUrl, kApn, kGateway, kPort, kAccount, kPassword}) setText(id, "");
-    const int language = state_.languageIndex;
-    if (autoMode_) {
-        dialog().list(kCountry).setEntries(countryEntries(PresetKind::Mms, language));
-        dialog().list(kCountry).select(0);
-        dialog().list(kOperator).setEntries(operatorEntries(PresetKind::Mms, 0, language));
-        dialog().list(kOperator).select(0);
+    if (choice_.autoMode()) {
         dialog().list(kAccessType).setEntries({"APN"});
     } else {
-        const std::string other = lang::pick(texts::kOther, language);
-        dialog().list(kCountry).setEntries({other});
-        dialog().list(kCountry).select(0);
-        dialog().list(kOperator).setEntries({other});
-        dialog().list(kOperator).select(0);
         dialog().list(kAccessType).setEntries({"APN", "CSD"});
         presetCountry_ = kManualCountry;
         presetOperator_ = 0;
@@ -316,11 +277,7 @@ void MmsPage::onModeChanged() {
 }
 
 void MmsPage::onCountryChanged() {
-    if (!autoMode_) return;
-    ui::Control& operators = dialog().list(kOperator);
-    operators.setEntries(
-        operatorEntries(PresetKind::Mms, selection(kCountry), state_.languageIndex));
-    operators.select(0);
+    choice_.countryChanged(state_.languageIndex);
 }
 
 void MmsPage::onNumberTypeChanged() {
@@ -332,29 +289,15 @@ void MmsPage::onNumberTypeChanged() {
 }
 
 bool MmsPage::readPictures() {
-    ui::DataExchange dx(dialog(), host(), state_.languageIndex, ui::DataExchange::Direction::Read);
-    dx.number(kPictures, picturesPerDay_, 0, 99);
-    return dx.ok();
+    return readPicturesPerDay(dialog(), host(), state_.languageIndex, kPictures, picturesPerDay_);
 }
 
 void MmsPage::onPicturesChanged() {
-    readPictures();
-    if (picturesPerDay_ >= 100) {
-        picturesPerDay_ = 0;
-        dialog().edit(kPictures).setText("0");
-    }
+    picturesPerDayTyped(dialog(), host(), state_.languageIndex, kPictures, picturesPerDay_);
 }
 
 void MmsPage::pickFolder() {
-    ui::Control& edit = dialog().edit(kFolder);
-    const std::optional<std::string> chosen = host().pickFolder(edit.text());
-    if (!chosen || chosen->empty()) return;  // cancelled: the folder stays
-    if (length(*chosen) > kFolderMaxLength) {
-        host().showMessage(lang::format(lang::pick(lang::msg::kTooLong, state_.languageIndex),
-                                        kFolderMaxLength));
-        return;
-    }
-    edit.setText(*chosen);
+    app::pickFolderInto(dialog().edit(kFolder), kFolderMaxLength, host(), state_);
 }
 
 // ---- Generate ----
@@ -406,7 +349,7 @@ std::optional<std::string> MmsPage::checkInputs() {
 
     if (le >= 1 && !hasChar(email, '@')) return message(m::kEmailAtError);
     if (le >= 1 && !hasChar(email, '.')) return message(m::kEmailDotError);
-    if (!autoMode_) {
+    if (!autoMode()) {
         if (text(kUrl).empty()) return message(m::kUrlError);
         if (text(kApn).empty()) return message(m::kApnError);
         if (text(kGateway).empty()) return message(m::kGatewayError);
@@ -427,17 +370,12 @@ void MmsPage::generate() {
     // The network texts: the operator's preset in Auto mode, as typed in Manual mode.
     std::map<int, std::string> network;
     for (int id : {kUrl, kApn, kGateway, kPort, kAccount, kPassword}) network[id] = text(id);
-    if (autoMode_) {
-        const int country = selection(kCountry), op = selection(kOperator);
-        if (country < 0 || op < 0) {
-            fail(lang::pick(lang::msg::kNoOperatorChosen, language));
+    if (autoMode()) {
+        if (const auto problem = choice_.presetProblem(language)) {
+            fail(*problem);
             return;
         }
-        const MmsPreset* preset = findMmsPreset(country, op);
-        if (preset == nullptr) {
-            fail(lang::pick(lang::msg::kNoKnownPreset, language));
-            return;
-        }
+        const MmsPreset* preset = findMmsPreset(choice_.country(), choice_.op());
         network = {{kUrl, preset->url},         {kApn, preset->apn},
                    {kGateway, preset->gateway}, {kPort, preset->port},
                    {kAccount, preset->account}, {kPassword, preset->password}};
@@ -464,7 +402,7 @@ void MmsPage::generate() {
         records[i] = std::move(encoded.bytes);
     }
 
-    if (autoMode_) {
+    if (autoMode()) {
         presetCountry_ = selection(kCountry);
         presetOperator_ = selection(kOperator);
     }
@@ -481,7 +419,7 @@ void MmsPage::generate() {
     s.presetCountry = presetCountry_;
     s.presetOperator = presetOperator_;
     s.remoteControl = remote;
-    s.autoMode = autoMode_;
+    s.autoMode = autoMode();
 
     const std::string& folder = text(kFolder);
     if (const auto error = core::writeSetupFile(folder, buildMmsSettingsRecord(s), records,

@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "app/AppState.h"
+#include "app/FolderField.h"
 #include "core/ConfigRecordFile.h"
 #include "core/Record.h"
+#include "mms/NetworkPageParts.h"
 #include "ui/Page.h"
 
 namespace qm::mms {
@@ -37,8 +39,7 @@ const MmsVariant& mmsVariant142();
 const ui::DialogTemplate& mmsPageTemplate(const MmsVariant& variant);
 
 inline constexpr int kInternationalPhoneLimit = 32;
-inline constexpr int kRemoteControlOff = 25;  // position of "Off" in the hour list
-inline constexpr int kFolderMaxLength = 80;
+using app::kFolderMaxLength;
 
 // What record 0 of setup.dat holds.
 struct MmsSettings {
@@ -64,7 +65,7 @@ public:
     void onNotify(int id, ui::Notify what) override;
 
     const MmsVariant& variant() const { return variant_; }
-    bool autoMode() const { return autoMode_; }
+    bool autoMode() const { return choice_.autoMode(); }
     bool smsOnly() const;
     bool internationalNumbers() const { return internationalNumbers_; }
     // The current limit of phone number 1, in code page 936 bytes.
@@ -102,11 +103,11 @@ private:
 
     app::AppState& state_;
     const MmsVariant& variant_;
-    bool autoMode_ = true;
+    OperatorChoice choice_;
+    ByteLimitedEdits edits_;
     bool internationalNumbers_ = false;
     int presetCountry_ = 0, presetOperator_ = 0;
     uint32_t picturesPerDay_ = 0;
-    std::map<int, std::string> accepted_;  // the last text each limited edit took
 };
 
 }  // namespace qm::mms

@@ -7,6 +7,7 @@
 #include "camera/CameraPage149.h"
 #include "camera/CameraPage163.h"
 #include "mms/MmsPage.h"
+#include "smtp/SmtpPage.h"
 
 namespace qm::program {
 
@@ -28,6 +29,9 @@ std::unique_ptr<ui::Page> makePage(int templateId, ui::Host& host, app::AppState
             return std::make_unique<mms::MmsPage>(host, state, mms::mmsVariant130());
         case app::pages::kMms142:
             return std::make_unique<mms::MmsPage>(host, state, mms::mmsVariant142());
+        case app::pages::kSmtp143:
+        case app::pages::kSmtp147:
+            return std::make_unique<smtp::SmtpPage>(host, state, smtp::smtpVariantFor(templateId));
         default:  // pages still to come: their button shows the main window again
             return nullptr;
     }

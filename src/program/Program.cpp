@@ -25,8 +25,10 @@ int pageFor(int button, int modelIndex) {
 
 }  // namespace
 
-void run(ui::Host& host, app::SettingsStore& store, int systemLanguageId) {
+void run(ui::Host& host, app::SettingsStore& store, int systemLanguageId,
+         const app::VolumeSource* volumes) {
     app::AppState state = app::startUp(store, systemLanguageId);
+    state.volumes = volumes;
     // A loop rather than nesting: every page returns to a fresh main window.
     for (;;) {
         app::MainDialog main(host, state, store);

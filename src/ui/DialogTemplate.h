@@ -37,11 +37,18 @@ struct ControlTemplate {
     int maxLength = 0;  // edits: characters at most, 0 = unlimited
 };
 
+// What Enter does when the keyboard focus is not on a button (on a button it presses it).
+enum class EnterKey {
+    DefaultButton,  // presses the default button: the one styled kDefault, else OK
+    Nothing,        // a page that Enter must not end or act on by surprise
+};
+
 struct DialogTemplate {
     int id = 0;
     std::string caption;
     int width = 0, height = 0;  // dialog units
     std::vector<ControlTemplate> controls;
+    EnterKey enter = EnterKey::DefaultButton;
 };
 
 }  // namespace qm::ui

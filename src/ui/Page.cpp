@@ -26,7 +26,13 @@ void Page::userType(int id, std::string text) {
     onNotify(id, Notify::TextChanged);
 }
 
-void Page::userEnter() {
+void Page::userEnter(int focusedButton) {
+    if (focusedButton > 0 && dialog_.has(focusedButton) &&
+        dialog_.control(focusedButton).kind() == ControlKind::Button) {
+        userClick(focusedButton);
+        return;
+    }
+    if (dialog_.dialogTemplate().enter == EnterKey::Nothing) return;
     for (int id : dialog_.ids()) {
         const Control& c = dialog_.control(id);
         if (c.kind() == ControlKind::Button && (c.styles() & kDefault)) {

@@ -32,8 +32,9 @@ public:
     void userClick(int id);
     void userSelect(int id, int index);
     void userType(int id, std::string text);
-    // Enter: presses the default button (the control styled kDefault, else OK).
-    void userEnter();
+    // Enter with the keyboard focus on the button focusedButton (0: on no button): presses
+    // that button; elsewhere does what the template's EnterKey says.
+    void userEnter(int focusedButton = 0);
     // Escape and the close box: the Cancel action.
     void userCancel() { userClick(kIdCancel); }
 

@@ -2,7 +2,8 @@
 
 namespace qm::ui {
 
-std::optional<std::string> ScriptedHost::pickFolder(const std::string&) {
+std::optional<std::string> ScriptedHost::pickFolder(const std::string& current) {
+    pickerStarts.push_back(current);
     if (folderAnswers.empty()) return std::nullopt;
     auto answer = folderAnswers.front();
     folderAnswers.pop_front();

@@ -19,7 +19,7 @@ public:
     using Step = std::function<void(Page&)>;
 
     void showMessage(const std::string& text) override { messages.push_back(text); }
-    std::optional<std::string> pickFolder(const std::string&) override;
+    std::optional<std::string> pickFolder(const std::string& current) override;
     LocalTime now() override { return clock; }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
     // Initialises the page, runs the next step on it; a page the step leaves open is
@@ -29,6 +29,7 @@ public:
     std::vector<std::string> messages;
     std::vector<std::string> openedUrls;
     std::deque<std::optional<std::string>> folderAnswers;  // nullopt = cancelled
+    std::vector<std::string> pickerStarts;  // the folder the chooser was opened at, each time
     std::deque<Step> steps;
     std::vector<std::string> shownTitles;  // title of every page run, in order
     LocalTime clock{2016, 1, 2, 3, 4, 5};

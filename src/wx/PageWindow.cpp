@@ -306,13 +306,12 @@ void PageWindow::onCharHook(wxKeyEvent& event) {
         return;
     }
     if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
-        // Enter presses the focused button, else the dialog's default action.
+        // The page decides: the focused button, else what its template says of Enter.
         wxWindow* focus = FindFocus();
         auto it = focus ? widgets_.find(focus->GetId()) : widgets_.end();
-        if (it != widgets_.end() && it->second.window == focus && it->second.kind == ControlKind::Button)
-            page_.userClick(focus->GetId());
-        else
-            page_.userEnter();
+        const bool onButton = it != widgets_.end() && it->second.window == focus &&
+                              it->second.kind == ControlKind::Button;
+        page_.userEnter(onButton ? focus->GetId() : 0);
         afterUserAction();
         return;
     }

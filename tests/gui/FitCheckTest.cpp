@@ -49,6 +49,8 @@ TEST(FitCheck, EveryDialogInEveryLanguageAndModel) {
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems:\n" << report;
     // The main window, the About box and at least the standard camera page were measured.
     EXPECT_TRUE(measured.count(102) && measured.count(100) && measured.count(app::pages::kCamera129));
+    for (int page : {app::pages::kSmtp143, app::pages::kSmtp147})
+        EXPECT_TRUE(measured.count(page)) << "page " << page << " was not measured";
 }
 
 }  // namespace

@@ -180,3 +180,49 @@ qm_open_page() {
   qm_wait_gone "$1" 10
   qm_wait_window "$4" 15
 }
+
+# qm_expected_config_file CRC_ADDEND SETTINGS_HEX MODE_FLAG TEXT...: setup.dat or smtp.dat
+# worked out here from the record layout, without the program's writer: record 0 holds
+# SETTINGS_HEX ("01 02 ...") from offset 0 and MODE_FLAG at 55, records 1..10 the ten TEXTs
+# (ASCII) with their length at 57; bytes 0..49 of every record scrambled; then the CRC record
+# with the CRC-16 (polynomial 0x1021, initial 0) of the 660 scrambled bytes plus CRC_ADDEND.
+# Prints the 720 bytes as "00 01 ...".
+qm_expected_config_file() {
+  local addend=$1 settings=$2 flag=$3
+  shift 3
+  local -a records=()
+  # _qm_record PAYLOAD_HEX LENGTH_BYTE FLAG55
+  _qm_record() {
+    local -a b=()
+    local i x c
+    for ((i = 0; i < 60; i++)); do b[i]=0; done
+    i=0
+    for x in $1; do b[i]=$((16#$x)); i=$((i + 1)); done
+    b[55]=$3
+    b[57]=$2
+    b[58]=13
+    b[59]=10
+    # Complement, then the two halves exchanged.
+    for ((i = 0; i < 50; i++)); do
+      c=$((~b[i] & 0xFF))
+      b[i]=$((((c << 4) | (c >> 4)) & 0xFF))
+    done
+    records+=("$(printf '%02x ' "${b[@]}")")
+  }
+  _qm_record "$settings" 0 "$flag"
+  local t
+  for t in "$@"; do
+    _qm_record "$(printf '%s' "$t" | od -An -v -tx1 | tr -s ' \n' ' ')" "${#t}" 0
+  done
+  local crc=0 x k
+  for x in ${records[*]}; do
+    crc=$((crc ^ (16#$x << 8)))
+    for ((k = 0; k < 8; k++)); do
+      if ((crc & 0x8000)); then crc=$(((crc << 1) ^ 0x1021)); else crc=$((crc << 1)); fi
+      crc=$((crc & 0xFFFF))
+    done
+  done
+  crc=$(((crc + addend) & 0xFFFF))
+  local all="${records[*]}$(printf '00 %.0s' {1..56})$(printf '%02x %02x ' $((crc & 0xFF)) $((crc >> 8)))0d 0a"
+  tr -s ' ' <<<"$all" | sed 's/ $//'
+}

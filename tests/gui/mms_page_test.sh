@@ -16,48 +16,11 @@ mkdir -p "$card"
 setup="$card/setup.dat"
 
 # ---- the expected file, from the record layout ----
-records=()  # one string of 60 hex bytes per record, space separated
-# record PAYLOAD_HEX LENGTH_BYTE FLAG55: payload from offset 0, the rest zero, byte 55, byte
-# 57, CR LF.
-record() {
-  local -a b=()
-  for ((i = 0; i < 60; i++)); do b[i]=0; done
-  local i=0
-  for x in $1; do b[i]=$((16#$x)); i=$((i + 1)); done
-  b[55]=$3
-  b[57]=$2
-  b[58]=13
-  b[59]=10
-  # Bytes 0..49 scrambled: complement, then the two halves exchanged.
-  for ((i = 0; i < 50; i++)); do
-    local c=$((~b[i] & 0xFF))
-    b[i]=$((((c << 4) | (c >> 4)) & 0xFF))
-  done
-  records+=("$(printf '%02x ' "${b[@]}")")
-}
-text_record() {
-  local hex
-  hex=$(printf '%s' "$1" | od -An -v -tx1 | tr -s ' \n' ' ')
-  record "$hex" "${#1}" 0
-}
 # Record 0: VGA (1, 2), APN access 0, unlimited pictures, English (2), TvMode 0, Domestic,
 # country 3 (United Kingdom), operator 0 (Vodafone), remote control off (25); Auto at 55.
-record "01 02 00 00 00 02 00 00 03 00 19" 0 1
-for t in "http://mms.vodafone.co.uk/servlets/mms" "wap.vodafone.co.uk" "212.183.137.12" \
-    "8799" "07700900123" "" "wap" "wap" "" ""; do
-  text_record "$t"
-done
-# CRC-16, polynomial 0x1021, initial 0, over the eleven scrambled records.
-crc=0
-for x in ${records[*]}; do
-  crc=$((crc ^ (16#$x << 8)))
-  for ((k = 0; k < 8; k++)); do
-    if ((crc & 0x8000)); then crc=$(((crc << 1) ^ 0x1021)); else crc=$((crc << 1)); fi
-    crc=$((crc & 0xFFFF))
-  done
-done
-expected="${records[*]}$(printf '00 %.0s' {1..56})$(printf '%02x %02x ' $((crc & 0xFF)) $((crc >> 8)))0d 0a"
-expected=$(tr -s ' ' <<<"$expected" | sed 's/ $//')
+expected=$(qm_expected_config_file 0 "01 02 00 00 00 02 00 00 03 00 19" 1 \
+  "http://mms.vodafone.co.uk/servlets/mms" "wap.vodafone.co.uk" "212.183.137.12" "8799" \
+  "07700900123" "" "wap" "wap" "" "")
 
 # ---- the road ----
 HOME=$card qm_app_start "$program"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program in each of the 13 languages, as a user sees it: the main window, the
-# About box, the camera page and the MMS page of the "Qmk 2806MG" (model 5), kept as
-# screenshots (lang-NN-main.png, lang-NN-about.png, lang-NN-camera.png, lang-NN-mms.png) for
-# a person to look at. Each window must come up, and no dialog may be taller than a 1366x768
+# About box, the camera, MMS and SMTP pages of the "Qmk 2806MG" (model 5), kept as
+# screenshots (lang-NN-main.png, lang-NN-about.png, lang-NN-camera.png, lang-NN-mms.png,
+# lang-NN-smtp.png) for a person to look at. Each window must come up, and no dialog may be taller than a 1366x768
 # laptop screen allows.
 # Usage: screenshots_test.sh PROGRAM ARTIFACT_DIR
 set -euo pipefail
@@ -19,6 +19,21 @@ qm_check_height() {
   [ "$height" -le "$max_height" ] || qm_fail "$2 is $height px high"
 }
 
+# shoot_page TABS NAME WHAT: from the main window, TABS Tabs reach a setup button; the page
+# it opens for model 5 is kept as NAME.png, checked for its height and left with Escape.
+shoot_page() {
+  local main page tabs=()
+  main=$(qm_wait_window Quillmark 15)
+  for ((i = 0; i < $1; i++)); do tabs+=(Tab); done
+  qm_keys "${tabs[@]}" Return
+  qm_wait_gone "$main" 10
+  page=$(qm_wait_window "Quillmark 2806" 15)
+  qm_screenshot "$2" >/dev/null
+  qm_check_height "$page" "$3"
+  qm_keys Escape
+  qm_wait_gone "$page" 10
+}
+
 mkdir -p "$(dirname "$QM_SETTINGS_FILE")"
 for language in $(seq 1 13); do
   name=$(printf 'lang-%02d' "$language")
@@ -33,24 +48,11 @@ for language in $(seq 1 13); do
   qm_screenshot "$name-main" >/dev/null
   qm_check_height "$main" "the main window ($name)"
 
-  # The focus starts on the language list: two Tabs reach Camera Setup.
-  qm_keys Tab Tab Return
-  qm_wait_gone "$main" 10
-  page=$(qm_wait_window "Quillmark 2806" 15)
-  qm_screenshot "$name-camera" >/dev/null
-  qm_check_height "$page" "the camera page ($name)"
-  qm_keys Escape
-  qm_wait_gone "$page" 10
-
-  # A fresh main window: three Tabs reach MMS Setup (page 130 for this model).
-  main=$(qm_wait_window Quillmark 15)
-  qm_keys Tab Tab Tab Return
-  qm_wait_gone "$main" 10
-  page=$(qm_wait_window "Quillmark 2806" 15)
-  qm_screenshot "$name-mms" >/dev/null
-  qm_check_height "$page" "the MMS page ($name)"
-  qm_keys Escape
-  qm_wait_gone "$page" 10
+  # The focus starts on the language list: two, three and four Tabs reach Camera, MMS
+  # (page 130 for this model) and SMTP Setup (page 147).
+  shoot_page 2 "$name-camera" "the camera page ($name)"
+  shoot_page 3 "$name-mms" "the MMS page ($name)"
+  shoot_page 4 "$name-smtp" "the SMTP page ($name)"
 
   # A fresh main window; Shift+Tab from the language list wraps to About.
   main=$(qm_wait_window Quillmark 15)

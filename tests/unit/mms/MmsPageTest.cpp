@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
+#include "../core/ExpectedConfigFile.h"
 #include "../core/TempFolder.h"
 #include "app/ModelTable.h"
-#include "core/Crc16.h"
 #include "core/Readers.h"
 #include "mms/MmsIds.h"
 #include "mms/OperatorPresets.h"
@@ -24,44 +24,9 @@ using Texts = std::array<std::string, 10>;
 
 const char* const kGenerated = "MMS configuration file (URL|APN|Gateway|Port ...) has been generated";
 
-// ---- the expected file, built from the frame's description ----
-
-Bytes record(const Bytes& head, std::size_t lengthAt = 0, uint8_t length = 0) {
-    Bytes r(60, 0);
-    std::copy(head.begin(), head.end(), r.begin());
-    if (lengthAt) r[lengthAt] = length;
-    r[58] = 13;
-    r[59] = 10;
-    return r;
-}
-
-void scramble(Bytes& r) {
-    for (int i = 0; i < 50; ++i) {
-        const auto c = static_cast<uint8_t>(~r[static_cast<std::size_t>(i)]);
-        r[static_cast<std::size_t>(i)] = static_cast<uint8_t>((c << 4) | (c >> 4));
-    }
-}
-
-// Bytes 0..10 of the settings record, its mode flag, the ten texts (ASCII) and the CRC addend.
+// setup.dat as it must be: the first bytes of record 0, the mode flag, the texts, the addend.
 Bytes setupFile(const Bytes& settings, bool autoMode, const Texts& texts, int addend) {
-    Bytes file;
-    Bytes r0 = record(settings);
-    r0[55] = autoMode ? 1 : 0;
-    std::vector<Bytes> records{r0};
-    for (const std::string& t : texts)
-        records.push_back(record(Bytes(t.begin(), t.end()), 57, static_cast<uint8_t>(t.size())));
-    for (Bytes& r : records) {
-        scramble(r);
-        file.insert(file.end(), r.begin(), r.end());
-    }
-    const auto crc = static_cast<uint16_t>(core::Crc16::of(file) + addend);
-    Bytes last(60, 0);
-    last[56] = static_cast<uint8_t>(crc & 0xFF);
-    last[57] = static_cast<uint8_t>(crc >> 8);
-    last[58] = 13;
-    last[59] = 10;
-    file.insert(file.end(), last.begin(), last.end());
-    return file;
+    return core::test::expectedConfigFile(settings, autoMode, texts, addend);
 }
 
 struct MmsPageTest : ::testing::Test {

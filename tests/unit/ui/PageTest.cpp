@@ -52,6 +52,23 @@ TEST(Page, EnterPressesTheDefaultButtonAndEscapeCancels) {
     EXPECT_EQ(p.dialog().result(), kIdCancel);
 }
 
+// Enter on a button presses it; elsewhere the template decides: the default button, or nothing.
+TEST(Page, EnterPressesTheFocusedButtonElseWhatTheTemplateSays) {
+    ScriptedHost host;
+    DialogTemplate quiet = kTemplate;
+    quiet.enter = EnterKey::Nothing;
+    const DialogTemplate* templates[] = {&kTemplate, &quiet};
+    for (const DialogTemplate* t : templates) {
+        RecordingPage p(*t, host);
+        p.userEnter(kIdOk);
+        p.userEnter(6);  // an edit, not a button
+        p.userEnter(0);
+        std::vector<std::pair<int, Notify>> want{{kIdOk, Notify::Clicked}};
+        if (t == &kTemplate) want.insert(want.end(), 2, {5, Notify::Clicked});
+        EXPECT_EQ(p.seen, want) << (t == &quiet ? "Enter does nothing" : "default button");
+    }
+}
+
 TEST(Page, ScriptedHostCancelsAPageItsStepLeavesOpen) {
     ScriptedHost host;
     RecordingPage p(kTemplate, host);

@@ -1,0 +1,122 @@
+#include "mms/NetworkPageParts.h"
+
+#include <algorithm>
+
+#include "lang/Cp936.h"
+#include "lang/NetworkPageTexts.h"
+#include "ui/DataExchange.h"
+
+namespace qm::mms {
+
+namespace {
+
+constexpr int kAuto = 0, kManual = 1;
+
+void setEntries(ui::Control& list, std::vector<std::string> entries) {
+    list.setEntries(std::move(entries));
+    list.select(0);
+}
+
+}  // namespace
+
+std::vector<std::string> remoteControlEntries(int languageIndex) {
+    std::vector<std::string> hours;
+    for (int h = 0; h < kRemoteControlOff; ++h) hours.push_back(std::to_string(h));
+    hours.emplace_back(lang::pick(lang::network_page::kRemoteControlOff, languageIndex));
+    return hours;
+}
+
+// ---- mode, country and operator ----
+
+OperatorChoice::OperatorChoice(ui::Dialog& dialog, PresetKind kind, Ids ids)
+    : dialog_(dialog), kind_(kind), ids_(ids) {}
+
+void OperatorChoice::fill(std::vector<std::string> modeEntries, int languageIndex) {
+    setEntries(dialog_.list(ids_.mode), std::move(modeEntries));
+    autoMode_ = true;
+    showCountries(languageIndex);
+}
+
+void OperatorChoice::showCountries(int languageIndex) {
+    setEntries(dialog_.list(ids_.country), countryEntries(kind_, languageIndex));
+    setEntries(dialog_.list(ids_.op), operatorEntries(kind_, 0, languageIndex));
+}
+
+bool OperatorChoice::modeChanged(int languageIndex) {
+    const int mode = dialog_.control(ids_.mode).selection();
+    if (mode != kAuto && mode != kManual) return false;
+    const bool toAuto = mode == kAuto;
+    if (toAuto == autoMode_) return false;
+    autoMode_ = toAuto;
+    if (autoMode_) {
+        showCountries(languageIndex);
+    } else {
+        const std::string other = lang::pick(lang::network_page::kOther, languageIndex);
+        setEntries(dialog_.list(ids_.country), {other});
+        setEntries(dialog_.list(ids_.op), {other});
+    }
+    return true;
+}
+
+void OperatorChoice::countryChanged(int languageIndex) {
+    if (!autoMode_) return;
+    setEntries(dialog_.list(ids_.op), operatorEntries(kind_, country(), languageIndex));
+}
+
+std::optional<std::string> OperatorChoice::presetProblem(int languageIndex) const {
+    if (country() < 0 || op() < 0) return lang::pick(lang::msg::kNoOperatorChosen, languageIndex);
+    const bool known = kind_ == PresetKind::Mms ? findMmsPreset(country(), op()) != nullptr
+                                                : findSmtpPreset(country(), op()) != nullptr;
+    if (!known) return lang::pick(lang::msg::kNoKnownPreset, languageIndex);
+    return std::nullopt;
+}
+
+// ---- edits limited in code page 936 bytes ----
+
+void ByteLimitedEdits::set(int id, std::string text) {
+    accepted_[id] = text;
+    dialog_.edit(id).setText(std::move(text));
+}
+
+void ByteLimitedEdits::typed(int id, int limit) {
+    const std::string typed = dialog_.control(id).text();
+    const int typedBytes = lang::cp936Length(typed);
+    if (typedBytes >= 0 && typedBytes <= limit) {
+        accepted_[id] = typed;
+        return;
+    }
+    const std::string& before = accepted_[id];
+    const int beforeBytes = lang::cp936Length(before);
+    if (typedBytes >= 0 && beforeBytes > limit && typedBytes < beforeBytes) {
+        accepted_[id] = typed;
+        return;
+    }
+    // A character the code page lacks is kept here and refused by Generate, naming the field.
+    if (typedBytes < 0) {
+        accepted_[id] = lang::cp936Prefix(typed, std::max(limit, beforeBytes));
+        if (accepted_[id].size() == typed.size()) return;
+    } else {
+        accepted_[id] = beforeBytes > limit ? before : lang::cp936Prefix(typed, limit);
+    }
+    dialog_.edit(id).setText(accepted_[id]);
+}
+
+// ---- pictures per day ----
+
+bool readPicturesPerDay(ui::Dialog& dialog, ui::Host& host, int languageIndex, int id,
+                        uint32_t& value) {
+    ui::DataExchange dx(dialog, host, languageIndex, ui::DataExchange::Direction::Read);
+    dx.number(id, value, 0, 99);
+    return dx.ok();
+}
+
+void picturesPerDayTyped(ui::Dialog& dialog, ui::Host& host, int languageIndex, int id,
+                         uint32_t& value) {
+    readPicturesPerDay(dialog, host, languageIndex, id, value);
+    if (value >= 100) {
+        value = 0;
+        dialog.edit(id).setText("0");
+    }
+}
+
+}  // namespace qm::mms

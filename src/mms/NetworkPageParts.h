@@ -1,0 +1,83 @@
+#pragma once
+// What the MMS and the SMTP pages share, whatever ids their templates give the controls:
+// the mode switch with its country and operator lists, edits limited in code page 936
+// bytes, pictures per day and the SMS remote-control hour list.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mms/OperatorPresets.h"
+#include "ui/Dialog.h"
+#include "ui/Host.h"
+
+namespace qm::mms {
+
+inline constexpr int kRemoteControlOff = 25;  // position of "Off" in the hour list
+
+// The SMS remote-control list: the hours "0" to "24", then Off.
+std::vector<std::string> remoteControlEntries(int languageIndex);
+
+// The mode list (Auto, Manual) and the country and operator lists it governs. Auto offers
+// the countries of the page's kind and always the operators of the country shown; Manual
+// offers one entry, "Other", in each.
+class OperatorChoice {
+public:
+    struct Ids {
+        int mode, country, op;
+    };
+    OperatorChoice(ui::Dialog& dialog, PresetKind kind, Ids ids);
+
+    // Opening: the mode entries (Auto first), Auto, the first country and its operators.
+    void fill(std::vector<std::string> modeEntries, int languageIndex);
+    // After the user chose in the mode list. True when the mode changed; choosing the mode
+    // already in force changes nothing.
+    bool modeChanged(int languageIndex);
+    // After the user chose a country: in Auto mode its operators, the first selected.
+    void countryChanged(int languageIndex);
+
+    bool autoMode() const { return autoMode_; }
+    int country() const { return dialog_.control(ids_.country).selection(); }
+    int op() const { return dialog_.control(ids_.op).selection(); }
+    // Auto mode: the message that refuses the choice when no country or operator is selected
+    // or no preset is known for the operator; nullopt when the preset can be used.
+    std::optional<std::string> presetProblem(int languageIndex) const;
+
+private:
+    void showCountries(int languageIndex);
+
+    ui::Dialog& dialog_;
+    PresetKind kind_;
+    Ids ids_;
+    bool autoMode_ = true;
+};
+
+// Edits whose limit counts the code page 936 bytes their record field holds, so no input can
+// overflow a record. Each edit keeps the last text it took.
+class ByteLimitedEdits {
+public:
+    explicit ByteLimitedEdits(ui::Dialog& dialog) : dialog_(dialog) {}
+
+    // A text the page puts into an edit.
+    void set(int id, std::string text);
+    // After the user typed: a text over the limit is refused as a limited edit refuses a key,
+    // and the edit shows the last text it took. A text already over a limit that has shrunk
+    // may still be shortened.
+    void typed(int id, int limit);
+
+private:
+    ui::Dialog& dialog_;
+    std::map<int, std::string> accepted_;
+};
+
+// Pictures per day, 0..99 (0: unlimited), with the range check's message. False when the edit
+// does not hold a number.
+bool readPicturesPerDay(ui::Dialog& dialog, ui::Host& host, int languageIndex, int id,
+                        uint32_t& value);
+// After the user typed into the pictures-per-day edit: 100 or more becomes 0, shown.
+void picturesPerDayTyped(ui::Dialog& dialog, ui::Host& host, int languageIndex, int id,
+                         uint32_t& value);
+
+}  // namespace qm::mms
