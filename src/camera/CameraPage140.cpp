@@ -24,7 +24,7 @@ struct LowerPlaces {
     int lapseUnitY, lapseUnitX[3];
 };
 constexpr LowerPlaces kLower140{161, 164, 69, {121, 153, 210, 244}, 258, 123, 281, {138, 169, 197}};
-constexpr LowerPlaces kLower157{160, 162, 72, {121, 152, 208, 245}, 257, 125, 280, {138, 166, 201}};
+constexpr LowerPlaces kLower157{160, 162, 71, {121, 152, 208, 245}, 257, 125, 280, {138, 166, 201}};
 
 struct TimerBlock {
     int label, switchList, startLabel, stopLabel, units[4];
