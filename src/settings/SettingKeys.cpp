@@ -129,6 +129,8 @@ constexpr OwnName kOwnNames[] = {
     {163, 1049, "wireless_password"},
     {140, 1042, "beep"},
     {140, 1046, "sd_cycle"},
+    {157, 1042, "beep"},
+    {157, 1046, "sd_cycle"},
 };
 
 std::string ownName(int templateId, int control) {

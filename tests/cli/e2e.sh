@@ -276,6 +276,93 @@ inspect_padding)
   "$CLI" inspect --json "$tmp/b/menu.dat" | jq -e '.files[0].warnings == []' >/dev/null ||
     fail "warning for a clean file"
   ;;
+generate_round_trip)
+  # Every page generate --help lists (every page the factory builds): generate with values off
+  # their initial ones, read them back with inspect --settings, generate again: the same bytes
+  # (the clock is frozen, so it matches too).
+  command -v faketime >/dev/null || skip "faketime is not installed"
+  pages=$("$CLI" generate --help | sed -n 's/^\([a-z]*\.dat\), page \([0-9]*\) (models \([0-9]*\).*/\1 \2 \3/p')
+  [ -n "$pages" ] || fail "generate --help lists no pages"
+  while read -r file page model; do
+    dir=$tmp/$page-$model/$file
+    mkdir -p "$dir/a" "$dir/b"
+    case $file in
+    menu.dat) extra='language = "Deutsch"\ninterval = "30s"\ntimer1 = "06:30-18:45"\ntime_lapse = "off 01:02:03"\nserial = "Z09A"\nvideo_length = 20' ;;
+    setup.dat) extra='mode = "Manual"\nurl = "http://mms.example.net"\napn = "cmwap"\ngateway = "10.0.0.172"\nport = "80"\nphone1 = "13800000000"\nemail = "cam@example.com"\nphone2 = "13900000000"\npictures_per_day = 12\nserial = "x"' ;;
+    smtp.dat) extra='country = "Deutschland"\nserver = "smtp.example.com"\nport = "25"\nsender_email = "cam@example.com"\nsender_password = "secret"\nrecipient = "me@example.com"\nphone = "13800000000"\npictures_per_day = 7' ;;
+    esac
+    extra=${extra%\\nserial = \"x\"}
+    printf 'model = %s\nfile = "%s"\n%b\n' "$model" "$file" "$extra" >"$dir/in.toml"
+    out=$(faketime '2024-05-06 07:08:09' "$CLI" generate "$dir/in.toml" --out "$dir/a" 2>&1) ||
+      fail "page $page: generate refused: $out"
+    "$CLI" inspect --settings --model "$model" "$dir/a/$file" >"$dir/back.toml" ||
+      fail "page $page: inspect --settings failed"
+    out=$(faketime '2024-05-06 07:08:09' "$CLI" generate "$dir/back.toml" --out "$dir/b" 2>&1) ||
+      fail "page $page: generate of the read-back settings refused: $out"
+    cmp "$dir/a/$file" "$dir/b/$file" || fail "page $page: round trip changed $file"
+    grep -q "^serial = 'Z09A'\|^url = \|^server = " "$dir/back.toml" ||
+      fail "page $page: the read-back settings lack a key given: $(cat "$dir/back.toml")"
+  done <<<"$pages"
+  ;;
+generate_clock)
+  # The clock is taken at generation: the same settings a year later differ in the clock bytes
+  # (14..19) and the CRC only.
+  command -v faketime >/dev/null || skip "faketime is not installed"
+  printf 'model = 16\nfile = "menu.dat"\ntimer1 = "06:30-18:45"\n' >"$tmp/s.toml"
+  mkdir "$tmp/a" "$tmp/b"
+  faketime '2024-05-06 07:08:09' "$CLI" generate "$tmp/s.toml" --out "$tmp/a" >/dev/null || fail "generate"
+  faketime '2025-06-07 08:09:10' "$CLI" generate "$tmp/s.toml" --out "$tmp/b" >/dev/null || fail "generate"
+  for offset in $(cmp -l "$tmp/a/menu.dat" "$tmp/b/menu.dat" | awk '{print $1-1}'); do
+    { [ "$offset" -ge 14 ] && [ "$offset" -le 19 ]; } || [ "$offset" -ge 56 ] ||
+      fail "byte $offset differs, not a clock or CRC byte"
+  done
+  expect_eq " 15 6 7 8 9 10" "$(od -An -tu1 -j14 -N6 "$tmp/b/menu.dat" | tr -s ' ')" "clock bytes"
+  ;;
+generate_refused)
+  # Inputs the page or the vocabulary refuses: exit 1, a message on stderr, nothing written.
+  while IFS='|' read -r settings message; do
+    rm -rf "$tmp/out"; mkdir "$tmp/out"
+    printf '%b\n' "$settings" >"$tmp/bad.toml"
+    err=$("$CLI" generate "$tmp/bad.toml" --out "$tmp/out" 2>&1 >/dev/null)
+    expect_eq 1 "$?" "exit status for: $settings"
+    expect_contains "$err" "$message"
+    [ -z "$(ls -A "$tmp/out")" ] || fail "written for '$settings': $(ls -A "$tmp/out")"
+  done <<'CASES'
+model = 16\nfile = "menu.dat"\ninterval = "0m"|the page made it "1"
+model = 16\nfile = "menu.dat"\ntimer1 = "30:00-18:45"|0
+model = 16\nfile = "menu.dat"\nimage_size = "99MP"|is none of "5MP"
+model = 16\nfile = "menu.dat"\nflash = "On"|flash: no such key
+model = 16\nfile = "menu.dat"\nvideo_length = "20"|must be a number
+model = 16\nfile = "menu.dat"\nlanguage = "Klingon"|language: is none of
+model = 16\nfile = "floppy.dat"|the settings need file
+file = "menu.dat"|the settings need model
+model = 1\nfile = "setup.dat"|e
+model = 1\nfile = "setup.dat"\nphone1 = "13800000000"\nurl = "http://x"|counts only in Manual mode
+model = 1\nfile = "smtp.dat"|has no page that writes smtp.dat
+model = [1]\nfile = "menu.dat"|must be a number or a text
+model = 16\nfile = "menu.dat|quillmark-cli:
+CASES
+  ;;
+inspect_settings_fixtures)
+  # Fixtures no page could have written are refused with a reason and nothing on stdout; one
+  # a page could write goes back through generate. The JSON report carries the settings (or
+  # null) beside its usual fields.
+  for f in "$FIXTURES"/valid/*.dat; do
+    out=$("$CLI" inspect --settings --model 16 "$f" 2>"$tmp/err")
+    status=$?
+    if [ "$status" -eq 0 ]; then
+      mkdir -p "$tmp/rt"; printf '%s\n' "$out" >"$tmp/rt.toml"
+      "$CLI" generate "$tmp/rt.toml" --out "$tmp/rt" >/dev/null || fail "$f: settings not taken"
+    else
+      expect_eq 1 "$status" "$f: exit status"
+      expect_eq "" "$out" "$f: stdout of a refusal"
+      expect_contains "$(cat "$tmp/err")" "quillmark-cli: "
+    fi
+    json=$("$CLI" inspect --json --model 16 "$f")
+    jq -e '.files[0] | has("settings") and has("crcOk")' <<<"$json" >/dev/null ||
+      fail "$f: JSON lacks settings: $json"
+  done
+  ;;
 usage)
   "$CLI" >/dev/null 2>&1
   expect_eq 2 "$?" "no command"
