@@ -290,6 +290,59 @@ FileIdentity identity(const std::string& path) {
     return {true, st.st_ino, st.st_mtim};
 }
 
+// One key's line of the help: its name, its values as the page offers them, and the mode it
+// counts in. A list that follows another (the operators of a country) gets one line per
+// entry of the list it follows.
+void describeKey(std::ostream& body, const Key& k, const std::vector<Key>& keys, ui::Page& page) {
+    char name[24];
+    std::snprintf(name, sizeof name, "  %-16s ", k.name.c_str());
+    body << name;
+    const ui::Dialog& d = page.dialog();
+    const Key* decider = nullptr;
+    for (const Key& other : keys)
+        if (k.dependsOn && other.control == k.dependsOn) decider = &other;
+    switch (k.kind) {
+        case KeyKind::List:
+            if (decider) body << "depends on " << decider->name;
+            else body << quotedList(d.control(k.control).entries());
+            break;
+        case KeyKind::Number: body << "number"; break;
+        case KeyKind::Text: body << "text"; break;
+        case KeyKind::Interval: {
+            const auto& units = d.control(k.control).entries();
+            body << "number and unit, as \"30s\"";
+            for (std::size_t u = 0; u < units.size() && u < std::size(kIntervalUnitLetters); ++u)
+                body << (u ? ", " : " (") << kIntervalUnitLetters[u] << ": " << units[u];
+            body << ")";
+            break;
+        }
+        case KeyKind::Switched: {
+            switch (k.format) {
+                case FieldsFormat::TimeRange: body << "\"HH:MM-HH:MM\""; break;
+                case FieldsFormat::Clock: body << "\"HH:MM:SS\""; break;
+                case FieldsFormat::Characters:
+                    body << k.fields.size() << " characters of "
+                         << quotedList(d.control(k.fields[0]).entries());
+                    break;
+                case FieldsFormat::Digits: body << "digits"; break;
+            }
+            body << ", \"off\", or \"off\" and the value kept";
+            break;
+        }
+    }
+    if (k.when != When::Always)
+        body << " [" << (k.when == When::AutoMode ? "Auto" : "Manual") << " mode]";
+    body << (decider ? ":\n" : "\n");
+    if (!decider) return;
+    const int shown = d.control(decider->control).selection();
+    const std::vector<std::string> choices = d.control(decider->control).entries();
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        page.userSelect(decider->control, static_cast<int>(i));
+        body << "      " << choices[i] << ": " << quotedList(d.control(k.control).entries()) << "\n";
+    }
+    page.userSelect(decider->control, shown);
+}
+
 }  // namespace
 
 GenerateResult generate(const Settings& settings, const std::string& folder,
@@ -454,42 +507,8 @@ std::string keyHelp() {
             std::ostringstream text;
             text << core::fileNameOf(kind) << ", page " << templateId;
             std::ostringstream body;
-            for (const Key& k : keysOf(*p->page)) {
-                char name[24];
-                std::snprintf(name, sizeof name, "  %-16s ", k.name.c_str());
-                body << name;
-                const ui::Dialog& d = p->page->dialog();
-                switch (k.kind) {
-                    case KeyKind::List: body << quotedList(d.control(k.control).entries()); break;
-                    case KeyKind::Number: body << "number"; break;
-                    case KeyKind::Text: body << "text"; break;
-                    case KeyKind::Interval: {
-                        const auto& units = d.control(k.control).entries();
-                        body << "number and unit, as \"30s\"";
-                        for (std::size_t u = 0; u < units.size() && u < std::size(kIntervalUnitLetters); ++u)
-                            body << (u ? ", " : " (") << kIntervalUnitLetters[u] << ": " << units[u];
-                        body << ")";
-                        break;
-                    }
-                    case KeyKind::Switched: {
-                        switch (k.format) {
-                            case FieldsFormat::TimeRange: body << "\"HH:MM-HH:MM\""; break;
-                            case FieldsFormat::Clock: body << "\"HH:MM:SS\""; break;
-                            case FieldsFormat::Characters:
-                                body << k.fields.size() << " characters of "
-                                     << quotedList(d.control(k.fields[0]).entries());
-                                break;
-                            case FieldsFormat::Digits: body << "digits"; break;
-                        }
-                        body << ", \"off\", or \"off\" and the value kept";
-                        break;
-                    }
-                }
-                if (k.when != When::Always)
-                    body << " [" << (k.when == When::AutoMode ? "Auto" : "Manual") << " mode]";
-                if (k.kind == KeyKind::List && k.name == "operator") body << " (for the first country)";
-                body << "\n";
-            }
+            const std::vector<Key> keys = keysOf(*p->page);
+            for (const Key& k : keys) describeKey(body, k, keys, *p->page);
             const std::string key = text.str() + "\n" + body.str();
             if (!listings.count(key)) order.push_back(key);
             listings[key].push_back(model);

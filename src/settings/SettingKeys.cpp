@@ -44,6 +44,13 @@ Key list(std::string name, int id, Decode decode, When when = When::Always) {
     return k;
 }
 
+// A list whose entries follow the selection of `decider` (the operators of a country).
+Key dependentList(std::string name, int id, int decider, Decode decode, When when) {
+    Key k = list(std::move(name), id, std::move(decode), when);
+    k.dependsOn = decider;
+    return k;
+}
+
 Key edit(std::string name, KeyKind kind, int id, Decode decode, When when = When::Always) {
     Key k = list(std::move(name), id, std::move(decode), when);
     k.kind = kind;
@@ -294,7 +301,7 @@ std::vector<Key> mmsKeys(const mms::MmsPage& page) {
         list("mode", m::kMode,
              [](const CardContent& c) { return std::optional<Raw>(number(c.record[55] ? 0 : 1)); }),
         list("country", m::kCountry, byteAt(8), When::AutoMode),
-        list("operator", m::kOperator, byteAt(9), When::AutoMode),
+        dependentList("operator", m::kOperator, m::kCountry, byteAt(9), When::AutoMode),
         list("status", m::kStatus,
              [](const CardContent& c) { return std::optional<Raw>(number(c.record[1] - 1)); }),
         edit("pictures_per_day", KeyKind::Number, m::kPictures, picturesAt(3)),
@@ -328,7 +335,7 @@ std::vector<Key> smtpKeys(const smtp::SmtpPage& page) {
         list("mode", s::kMode,
              [](const CardContent& c) { return std::optional<Raw>(number(c.record[55] ? 0 : 1)); }),
         list("country", s::kCountry, byteAt(2), When::AutoMode),
-        list("operator", s::kOperator, byteAt(1), When::AutoMode),
+        dependentList("operator", s::kOperator, s::kCountry, byteAt(1), When::AutoMode),
         edit("pictures_per_day", KeyKind::Number, s::kPictures, picturesAt(3)),
     };
     if (v.statusListId) keys.push_back(list("status", v.statusListId, byteOf(smtp::RecordByte::Status)));

@@ -53,6 +53,7 @@ struct Key {
     FieldsFormat format = FieldsFormat::TimeRange;
     int lockedAt = 0;  // Switched: the position that locks the fields
     When when = When::Always;
+    int dependsOn = 0;  // List: the list whose selection decides its entries; 0: none
     // The value a card file holds; nullopt when the file does not record it.
     std::function<std::optional<Raw>(const CardContent&)> decode;
 };

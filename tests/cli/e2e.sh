@@ -304,6 +304,27 @@ generate_round_trip)
       fail "page $page: the read-back settings lack a key given: $(cat "$dir/back.toml")"
   done <<<"$pages"
   ;;
+generate_help_operators)
+  # generate --help lists the operators country by country: every pair it lists is taken by
+  # the page of that listing (the page may still refuse to write, for its own checks).
+  "$CLI" generate --help | awk '
+    /^[a-z]*\.dat, page / { file = $1; sub(",", "", file); model = $5; next }
+    /^  [a-z]/ { dependent = ($2 == "depends") ; next }
+    dependent && /^      / { line = $0; sub(/^ +/, "", line); print file "|" model "|" line }' >"$tmp/pairs"
+  [ -s "$tmp/pairs" ] || fail "generate --help lists no operators by country"
+  expect_eq "setup.dat smtp.dat" "$(cut -d'|' -f1 "$tmp/pairs" | sort -u | xargs)" "files with operators"
+  mkdir "$tmp/out"
+  while IFS='|' read -r file model line; do
+    country=${line%%: \"*}
+    grep -o '"[^"]*"' <<<"${line#*: }" | while read -r operator; do
+      printf 'model = %s\nfile = "%s"\ncountry = "%s"\noperator = %s\n' \
+        "$model" "$file" "$country" "$operator" >"$tmp/op.toml"
+      err=$("$CLI" generate "$tmp/op.toml" --out "$tmp/out" 2>&1 >/dev/null)
+      ! grep -q "country = \|operator = " <<<"$err" ||
+        fail "$file model $model: $country $operator is listed but not taken: $err"
+    done || exit 1
+  done <"$tmp/pairs"
+  ;;
 generate_clock)
   # The clock is taken at generation: the same settings a year later differ in the clock bytes
   # (14..19) and the CRC only.
