@@ -40,13 +40,14 @@ std::span<const lang::Translation> cameraModeEntries(int modelIndex) {
     }
 }
 
-std::vector<SwitchSetup> standardSwitches() {
+std::vector<SwitchSetup> standardSwitches(const TimerControls& timer2) {
     using namespace ids;
     using Lock = SwitchSetup::Lock;
+    const TimerControls& t2 = timer2;
     return {
         {kTimer1, 0, {kTimer1StartHour, kTimer1StartMinute, kTimer1StopHour, kTimer1StopMinute},
          Lock::ReadOnly, true},
-        {kTimer2, 0, {kTimer2StartHour, kTimer2StartMinute, kTimer2StopHour, kTimer2StopMinute},
+        {t2.switchList, 0, {t2.startHour, t2.startMinute, t2.stopHour, t2.stopMinute},
          Lock::ReadOnly, true},
         // The time-lapse list has "on" first: its second entry locks the fields.
         {kTimeLapse, 1, {kTimeLapseHour, kTimeLapseMinute, kTimeLapseSecond}, Lock::ReadOnly,
@@ -55,13 +56,12 @@ std::vector<SwitchSetup> standardSwitches() {
     };
 }
 
-std::vector<RecordByte> timer2FieldBytes(int offset) {
-    using namespace ids;
-    return {fieldByte(offset, kTimer2StartHour), fieldByte(offset + 1, kTimer2StartMinute),
-            fieldByte(offset + 2, kTimer2StopHour), fieldByte(offset + 3, kTimer2StopMinute)};
+std::vector<RecordByte> timer2FieldBytes(int offset, const TimerControls& timer2) {
+    return {fieldByte(offset, timer2.startHour), fieldByte(offset + 1, timer2.startMinute),
+            fieldByte(offset + 2, timer2.stopHour), fieldByte(offset + 3, timer2.stopMinute)};
 }
 
-std::vector<Binding> standardBindings() {
+std::vector<Binding> standardBindings(const TimerControls& timer2) {
     using namespace ids;
     using R = FieldRole;
     auto number = [](int id, R role, int max, uint32_t initial = 0) {
@@ -78,10 +78,10 @@ std::vector<Binding> standardBindings() {
         number(kTimer1StartHour, R::Timer1StartHour, 23),
         number(kTimer1StartMinute, R::Timer1StartMinute, 59),
         folderBinding(),
-        number(kTimer2StopMinute, R::Timer2StopMinute, 59),
-        number(kTimer2StopHour, R::Timer2StopHour, 23),
-        number(kTimer2StartMinute, R::Timer2StartMinute, 59),
-        number(kTimer2StartHour, R::Timer2StartHour, 23),
+        number(timer2.stopMinute, R::Timer2StopMinute, 59),
+        number(timer2.stopHour, R::Timer2StopHour, 23),
+        number(timer2.startMinute, R::Timer2StartMinute, 59),
+        number(timer2.startHour, R::Timer2StartHour, 23),
     };
 }
 
@@ -91,7 +91,8 @@ void keepOnDefault(std::vector<Binding>& bindings, std::initializer_list<int> fi
             if (b.kind == Binding::Kind::Number && b.number.id == id) b.number.resetByDefault = false;
 }
 
-std::vector<ListSetup> commonLists(int dateFormatFactory) {
+std::vector<ListSetup> commonLists(int dateFormatFactory, const TimerControls& timer2,
+                                   int timer2Factory) {
     using namespace ids;
     namespace t = lang::camera_page;
     const std::vector<std::string> serial = serialCharacterEntries();
@@ -100,7 +101,7 @@ std::vector<ListSetup> commonLists(int dateFormatFactory) {
         {kSenseLevel, t::kSenseLevelEntries, {}, 0, 0},
         {kIntervalUnit, t::kIntervalUnitEntries, {}, 1, 1},
         {kTimer1, t::kOffOnEntries, {}, 0, 0},
-        {kTimer2, t::kOffOnEntries, {}, 0, 0},
+        {timer2.switchList, t::kOffOnEntries, {}, 0, timer2Factory},
         {kSerialSwitch, t::kOffOnEntries, {}, 0, 0},
         {kSerial1, {}, serial, 0, 0},
         {kSerial2, {}, serial, 0, 0},
@@ -321,14 +322,18 @@ void CameraPage::onNumberChanged(const NumberField& f) {
 
 void CameraPage::onIntervalUnitChanged() {
     read();
+    if (applyIntervalUnitRule()) show();
+}
+
+bool CameraPage::applyIntervalUnitRule() {
+    if (selection(layout_.listIds.intervalUnit) != 1) return false;
+    bool changed = false;
     for (const Binding& b : layout_.bindings) {
         if (b.kind != Binding::Kind::Number || b.number.role != Role::Interval) continue;
         uint32_t& value = field(b.number.id);
-        if (selection(layout_.listIds.intervalUnit) == 1 && value == 0) {
-            value = 1;
-            show();
-        }
+        if (value == 0) value = 1, changed = true;
     }
+    return changed;
 }
 
 void CameraPage::onSwitchChanged(const SwitchSetup& s) {
@@ -473,6 +478,8 @@ void CameraPage::restoreDefaults() {
         if (b.kind == Binding::Kind::Number && b.number.resetByDefault)
             values_[i] = b.number.initial;
     }
+    // A kept interval value of 0 seconds would be 0 minutes under the reset unit.
+    applyIntervalUnitRule();
     onOwnDefault();
     applySwitchStates();
     keepClockReadable(formatBefore);

@@ -81,6 +81,16 @@ struct ListIds {
     int serialCharacters[4] = {ids::kSerial1, ids::kSerial2, ids::kSerial3, ids::kSerial4};
 };
 
+// A timer's switch and its four fields. The standard ids serve every page but 140/157, which
+// numbers its second timer differently.
+struct TimerControls {
+    int switchList = 0;
+    int startHour = 0, startMinute = 0, stopHour = 0, stopMinute = 0;
+};
+inline constexpr TimerControls kStandardTimer2{ids::kTimer2, ids::kTimer2StartHour,
+                                               ids::kTimer2StartMinute, ids::kTimer2StopHour,
+                                               ids::kTimer2StopMinute};
+
 // A list that locks a group of controls while it stands at one position (its "off").
 // Opening the page and Default set every group from its switch as it then stands.
 struct SwitchSetup {
@@ -92,8 +102,9 @@ struct SwitchSetup {
     bool exchanges = true;  // its handler reads the controls first and shows them after
 };
 
-// Timer 1, timer 2, time lapse ("on" first) and the serial number, with their usual ids.
-std::vector<SwitchSetup> standardSwitches();
+// Timer 1, timer 2, time lapse ("on" first) and the serial number, with their usual ids
+// but for timer 2's.
+std::vector<SwitchSetup> standardSwitches(const TimerControls& timer2 = kStandardTimer2);
 
 // One record byte beyond the bytes 0..31 every camera page shares (putSharedBytes).
 struct RecordByte {
@@ -123,7 +134,8 @@ inline RecordByte editDigitByte(int offset, int editId, int position) {
 }
 
 // Timer 2's start hour, start minute, stop hour and stop minute from `offset` on.
-std::vector<RecordByte> timer2FieldBytes(int offset);
+std::vector<RecordByte> timer2FieldBytes(int offset,
+                                         const TimerControls& timer2 = kStandardTimer2);
 
 // What Default writes after resetting the controls.
 enum class FactoryForm {
@@ -154,7 +166,7 @@ struct CameraPageLayout {
 // The numeric fields in the exchange order of the standard page: video length, interval,
 // time lapse (minute, second, hour), timer 1 (stop minute, stop hour, start hour, start
 // minute), the folder, timer 2 (stop minute, stop hour, start minute, start hour).
-std::vector<Binding> standardBindings();
+std::vector<Binding> standardBindings(const TimerControls& timer2 = kStandardTimer2);
 // Marks the fields with these ids as kept by Default.
 void keepOnDefault(std::vector<Binding>& bindings, std::initializer_list<int> fieldIds);
 // A FieldRole::Own field of a page, 0 to max, initially 0.
@@ -164,8 +176,11 @@ inline Binding ownNumber(int id, int max) {
 
 // The lists every page fills the same way: time stamp, sense level, interval unit (minutes),
 // timer 1 and 2, serial-number switch and characters, time lapse (off), date format; Default
-// puts the date format on `dateFormatFactory` (or kKeepSelection).
-std::vector<ListSetup> commonLists(int dateFormatFactory);
+// puts the date format on `dateFormatFactory` and timer 2 on `timer2Factory` (either may be
+// kKeepSelection).
+std::vector<ListSetup> commonLists(int dateFormatFactory,
+                                   const TimerControls& timer2 = kStandardTimer2,
+                                   int timer2Factory = 0);
 
 // Camera-mode entries: all three for the models whose cameras record both, else photo and
 // video only.
@@ -233,6 +248,8 @@ private:
 
     void onNumberChanged(const NumberField& f);
     void onIntervalUnitChanged();
+    // A minutes interval is never 0: true when it was and became 1.
+    bool applyIntervalUnitRule();
     void onSwitchChanged(const SwitchSetup& s);
     void refreshClock();
     void keepClockReadable(int formatBefore);

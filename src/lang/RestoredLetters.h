@@ -55,6 +55,8 @@ inline constexpr RestoredText kRestoredTexts[] = {
     // Camera page 149: German and Czech position labels.
     {"L?ngengrad:", "Längengrad:"},
     {"sou?adnice", "souřadnice"},
+    // Camera pages 140 and 157.
+    {"D?wi?k", "Dźwięk"},
     // MMS pages.
     {"Ilo?? zdjdzień", "Ilość zdjdzień"},
     {"Not：0=s?n?rs?z", "Not：0=sınırsız"},

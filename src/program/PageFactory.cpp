@@ -2,6 +2,7 @@
 
 #include "app/ModelTable.h"
 #include "camera/CameraPage129.h"
+#include "camera/CameraPage140.h"
 #include "camera/CameraPage148.h"
 #include "camera/CameraPage149.h"
 #include "camera/CameraPage163.h"
@@ -14,6 +15,10 @@ std::unique_ptr<ui::Page> makePage(int templateId, ui::Host& host, app::AppState
     switch (templateId) {
         case app::pages::kCamera129:
             return std::make_unique<camera::CameraPage129>(host, state);
+        case app::pages::kCamera140:
+            return std::make_unique<camera::CameraPage140>(host, state, camera::kCameraPage140);
+        case app::pages::kCamera157:
+            return std::make_unique<camera::CameraPage140>(host, state, camera::kCameraPage157);
         case app::pages::kCamera148:
             return std::make_unique<camera::CameraPage148>(host, state);
         case app::pages::kCamera149:

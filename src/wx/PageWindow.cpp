@@ -406,15 +406,21 @@ std::vector<std::string> PageWindow::fitProblems() const {
         }
     }
 
-    // Controls must not cover one another; frames hold controls and are left out.
+    // Controls must not cover one another, and framed controls (lists, edits, buttons) must
+    // not touch either; frames hold controls and are left out.
+    auto framed = [](ControlKind k) { return k != ControlKind::Label && k != ControlKind::Icon; };
     for (std::size_t i = 0; i < all_.size(); ++i) {
         const auto& [a, wa] = all_[i];
         if (a->kind == ControlKind::Group || !wa->IsShown()) continue;
         for (std::size_t j = i + 1; j < all_.size(); ++j) {
             const auto& [b, wb] = all_[j];
             if (b->kind == ControlKind::Group || !wb->IsShown()) continue;
-            if (wa->GetRect().Intersects(wb->GetRect()))
-                problems.push_back(where + describe(*a) + " and " + describe(*b) + " overlap");
+            wxRect ra = wa->GetRect();
+            const bool touchMatters = framed(a->kind) && framed(b->kind);
+            if (touchMatters) ra.Inflate(1, 1);
+            if (ra.Intersects(wb->GetRect()))
+                problems.push_back(where + describe(*a) + " and " + describe(*b) +
+                                   (touchMatters ? " touch" : " overlap"));
         }
     }
     return problems;

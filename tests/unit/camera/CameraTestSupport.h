@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "camera/CameraIds.h"
 #include "core/Crc16.h"
+#include "ui/Page.h"
+#include "ui/ScriptedHost.h"
 
 namespace qm::camera::test_support {
 
@@ -59,6 +62,18 @@ public:
 inline Bytes readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Types `folder` into the page's folder edit, presses `button`, expects exactly `message` and
+// returns the menu.dat written there.
+inline Bytes pressInFolder(ui::Page& page, ui::ScriptedHost& host, const std::string& folder,
+                           int button, const std::string& message) {
+    page.userType(ids::kFolder, folder);
+    host.messages.clear();
+    page.userClick(button);
+    EXPECT_EQ(host.messages, std::vector<std::string>{message});
+    host.messages.clear();
+    return readFile(folder + "/menu.dat");
 }
 
 }  // namespace qm::camera::test_support
