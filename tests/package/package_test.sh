@@ -24,19 +24,22 @@ trap '$sudo dpkg -r quillmark-setup >/dev/null' EXIT
 /usr/bin/quillmark-cli --help | grep -q inspect || fail "the installed quillmark-cli gives no help"
 /usr/bin/quillmark-cli inspect "$here/tests/fixtures/core/valid/menu.dat" >/dev/null ||
   fail "the installed quillmark-cli cannot read a card file"
-# One generate plus inspect round with the installed program: a second card from the first.
+# One generate plus inspect round with the installed program: a second card from the first,
+# the same to the byte (the clock is frozen, as it is taken at generation).
 card=$(mktemp -d)
 trap '$sudo dpkg -r quillmark-setup >/dev/null; rm -rf "$card"' EXIT
 mkdir "$card/1" "$card/2"
 printf 'model = 16\nfile = "menu.dat"\ninterval = "30s"\ntimer1 = "06:30-18:45"\n' >"$card/cam.toml"
-/usr/bin/quillmark-cli generate "$card/cam.toml" --out "$card/1" >/dev/null ||
+at() { faketime '2024-05-06 07:08:09' "$@"; }
+at /usr/bin/quillmark-cli generate "$card/cam.toml" --out "$card/1" >/dev/null ||
   fail "the installed quillmark-cli cannot generate"
 /usr/bin/quillmark-cli inspect --settings --model 16 "$card/1/menu.dat" >"$card/back.toml" ||
   fail "the installed quillmark-cli cannot read settings back"
-/usr/bin/quillmark-cli generate "$card/back.toml" --out "$card/2" >/dev/null ||
+grep -qx "interval = '30s'" "$card/back.toml" && grep -qx "timer1 = '06:30-18:45'" "$card/back.toml" ||
+  fail "the settings read back lack what was generated: $(cat "$card/back.toml")"
+at /usr/bin/quillmark-cli generate "$card/back.toml" --out "$card/2" >/dev/null ||
   fail "the installed quillmark-cli refuses its own settings"
-cmp -s <(head -c 14 "$card/1/menu.dat") <(head -c 14 "$card/2/menu.dat") ||
-  fail "the second card's settings differ"
+cmp -s "$card/1/menu.dat" "$card/2/menu.dat" || fail "the second card's menu.dat differs"
 desktop-file-validate /usr/share/applications/example.quillmark.Setup.desktop
 appstreamcli validate --no-net /usr/share/metainfo/example.quillmark.Setup.metainfo.xml >/dev/null ||
   fail "the AppStream metadata does not validate"
