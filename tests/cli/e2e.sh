@@ -288,10 +288,9 @@ generate_round_trip)
     mkdir -p "$dir/a" "$dir/b"
     case $file in
     menu.dat) extra='language = "Deutsch"\ninterval = "30s"\ntimer1 = "06:30-18:45"\ntime_lapse = "off 01:02:03"\nserial = "Z09A"\nvideo_length = 20' ;;
-    setup.dat) extra='mode = "Manual"\nurl = "http://mms.example.net"\napn = "cmwap"\ngateway = "10.0.0.172"\nport = "80"\nphone1 = "13800000000"\nemail = "cam@example.com"\nphone2 = "13900000000"\npictures_per_day = 12\nserial = "x"' ;;
+    setup.dat) extra='mode = "Manual"\nurl = "http://mms.example.net"\napn = "cmwap"\ngateway = "10.0.0.172"\nport = "80"\nphone1 = "13800000000"\nemail = "cam@example.com"\nphone2 = "13900000000"\npictures_per_day = 12' ;;
     smtp.dat) extra='country = "Deutschland"\nserver = "smtp.example.com"\nport = "25"\nsender_email = "cam@example.com"\nsender_password = "secret"\nrecipient = "me@example.com"\nphone = "13800000000"\npictures_per_day = 7' ;;
     esac
-    extra=${extra%\\nserial = \"x\"}
     printf 'model = %s\nfile = "%s"\n%b\n' "$model" "$file" "$extra" >"$dir/in.toml"
     out=$(faketime '2024-05-06 07:08:09' "$CLI" generate "$dir/in.toml" --out "$dir/a" 2>&1) ||
       fail "page $page: generate refused: $out"
@@ -357,7 +356,7 @@ model = 16\nfile = "menu.dat"\nvideo_length = "20"|must be a number
 model = 16\nfile = "menu.dat"\nlanguage = "Klingon"|language: is none of
 model = 16\nfile = "floppy.dat"|the settings need file
 file = "menu.dat"|the settings need model
-model = 1\nfile = "setup.dat"|e
+model = 1\nfile = "setup.dat"|Phone & Email Error
 model = 1\nfile = "setup.dat"\nphone1 = "13800000000"\nurl = "http://x"|counts only in Manual mode
 model = 1\nfile = "smtp.dat"|has no page that writes smtp.dat
 model = [1]\nfile = "menu.dat"|must be a number or a text
