@@ -49,10 +49,19 @@ expect_write_fault() {  # kind file expected-output wrapper...
   expect_no_temporary_file "$dir"
 }
 
+# A preloaded library (fault injection, a frozen clock) and the address sanitizer's runtime
+# do not work together. (ldd's whole output is read first: grep -q ending the pipe early
+# would fail it under pipefail.)
+skip_under_sanitizer() {  # binary what
+  if grep -q asan <<<"$(ldd "$1" 2>/dev/null)"; then skip "$2 needs a build without sanitizers"; fi
+}
 need_fiu() {
   command -v fiu-run >/dev/null || skip "fiu-run not installed"
-  # The preloaded library and the address sanitizer's runtime do not work together.
-  if ldd "$WRITER" 2>/dev/null | grep -q asan; then skip "fault injection needs a build without sanitizers"; fi
+  skip_under_sanitizer "$WRITER" "fault injection"
+}
+need_faketime() {
+  command -v faketime >/dev/null || skip "faketime is not installed"
+  skip_under_sanitizer "$CLI" "a frozen clock"
 }
 
 case $case_name in
@@ -280,7 +289,7 @@ generate_round_trip)
   # Every page generate --help lists (every page the factory builds): generate with values off
   # their initial ones, read them back with inspect --settings, generate again: the same bytes
   # (the clock is frozen, so it matches too).
-  command -v faketime >/dev/null || skip "faketime is not installed"
+  need_faketime
   pages=$("$CLI" generate --help | sed -n 's/^\([a-z]*\.dat\), page \([0-9]*\) (models \([0-9]*\).*/\1 \2 \3/p')
   [ -n "$pages" ] || fail "generate --help lists no pages"
   while read -r file page model; do
@@ -327,7 +336,7 @@ generate_help_operators)
 generate_clock)
   # The clock is taken at generation: the same settings a year later differ in the clock bytes
   # (14..19) and the CRC only.
-  command -v faketime >/dev/null || skip "faketime is not installed"
+  need_faketime
   printf 'model = 16\nfile = "menu.dat"\ntimer1 = "06:30-18:45"\n' >"$tmp/s.toml"
   mkdir "$tmp/a" "$tmp/b"
   faketime '2024-05-06 07:08:09' "$CLI" generate "$tmp/s.toml" --out "$tmp/a" >/dev/null || fail "generate"
