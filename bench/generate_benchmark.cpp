@@ -90,23 +90,17 @@ void generate(benchmark::State& run, int pageId, int model, const Driver& driver
 
 int main(int argc, char** argv) {
     const fs::path folder = ramFolder();
-    std::set<int> registered;
-    ui::ScriptedHost host;
-    app::AppState state;
-    for (int model = 1; model <= app::kModelCount; ++model) {
+    for (const auto& [id, models] : program::factoryPages()) {
+        const int model = models.front();
         const app::ModelInfo& m = app::modelInfo(model);
-        const std::pair<int, const Driver*> pages[] = {
-            {m.cameraPage, &kCameraDriver}, {m.mmsPage, &kMmsDriver}, {m.smtpPage, &kSmtpDriver}};
-        for (const auto& [id, driver] : pages) {
-            state.modelIndex = model;
-            if (id == 0 || registered.count(id) || !program::makePage(id, host, state)) continue;
-            registered.insert(id);
-            benchmark::RegisterBenchmark(("Generate/page" + std::to_string(id)).c_str(),
-                                         [id, model, driver, folder](benchmark::State& run) {
-                                             generate(run, id, model, *driver, folder);
-                                         })
-                ->Unit(benchmark::kMicrosecond);
-        }
+        const Driver* driver = id == m.cameraPage ? &kCameraDriver
+                               : id == m.mmsPage  ? &kMmsDriver
+                                                  : &kSmtpDriver;
+        benchmark::RegisterBenchmark(("Generate/page" + std::to_string(id)).c_str(),
+                                     [id = id, model, driver, folder](benchmark::State& run) {
+                                         generate(run, id, model, *driver, folder);
+                                     })
+            ->Unit(benchmark::kMicrosecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

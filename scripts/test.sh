@@ -17,6 +17,7 @@ werror=OFF
 echo "== normal build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_WERROR=$werror >/dev/null
 cmake --build build -j"$jobs"
+cmake --build build -j"$jobs" --target benchmarks  # built, so they keep compiling; run by hand
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== package"

@@ -1,7 +1,6 @@
 #include "program/DialogCatalogue.h"
 
 #include <memory>
-#include <set>
 
 #include "app/AboutDialog.h"
 #include "app/MainDialog.h"
@@ -27,14 +26,12 @@ void forEachDialog(int languageIndex, ui::Host& host,
     about.onInit();
     visit(about, "About box");
 
-    for (int model = 1; model <= app::kModelCount; ++model) {
-        state.modelIndex = model;
-        const app::ModelInfo& m = app::modelInfo(model);
-        for (int id : std::set<int>{m.cameraPage, m.mmsPage, m.smtpPage}) {
-            if (std::unique_ptr<ui::Page> page = makePage(id, host, state)) {
-                page->onInit();
-                visit(*page, "model " + std::to_string(model));
-            }
+    for (const auto& [id, models] : factoryPages()) {
+        for (int model : models) {
+            state.modelIndex = model;
+            std::unique_ptr<ui::Page> page = makePage(id, host, state);
+            page->onInit();
+            visit(*page, "model " + std::to_string(model));
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "program/PageFactory.h"
 
+#include <set>
+
 #include "app/ModelTable.h"
 #include "camera/CameraPage129.h"
 #include "camera/CameraPage140.h"
@@ -8,6 +10,7 @@
 #include "camera/CameraPage163.h"
 #include "mms/MmsPage.h"
 #include "smtp/SmtpPage.h"
+#include "ui/ScriptedHost.h"
 
 namespace qm::program {
 
@@ -35,6 +38,19 @@ std::unique_ptr<ui::Page> makePage(int templateId, ui::Host& host, app::AppState
         default:  // pages still to come: their button shows the main window again
             return nullptr;
     }
+}
+
+std::map<int, std::vector<int>> factoryPages() {
+    std::map<int, std::vector<int>> pages;
+    ui::ScriptedHost host;
+    app::AppState state;
+    for (int model = 1; model <= app::kModelCount; ++model) {
+        state.modelIndex = model;
+        const app::ModelInfo& m = app::modelInfo(model);
+        for (int id : std::set<int>{m.cameraPage, m.mmsPage, m.smtpPage})
+            if (id != 0 && makePage(id, host, state)) pages[id].push_back(model);
+    }
+    return pages;
 }
 
 }  // namespace qm::program

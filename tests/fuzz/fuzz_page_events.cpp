@@ -42,21 +42,6 @@ void check(bool condition, const char* what) {
     std::abort();
 }
 
-// Every page the factory builds, with the models that open it.
-std::map<int, std::vector<int>> factoryPages() {
-    std::map<int, std::vector<int>> pages;
-    ui::ScriptedHost host;
-    app::AppState state;
-    for (int model = 1; model <= app::kModelCount; ++model) {
-        const app::ModelInfo& m = app::modelInfo(model);
-        for (int id : std::set<int>{m.cameraPage, m.mmsPage, m.smtpPage}) {
-            state.modelIndex = model;
-            if (id != 0 && program::makePage(id, host, state)) pages[id].push_back(model);
-        }
-    }
-    return pages;
-}
-
 // The messages that report a file written.
 const lang::MessagePair* const kSuccessMessages[] = {
     &lang::msg::kCameraFileGenerated, &lang::msg::kConfigFileGenerated,
@@ -246,7 +231,7 @@ void act(Input& in, ui::Page& page, ui::ScriptedHost& host) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const auto pages = factoryPages();
+    const auto pages = program::factoryPages();
     if (std::getenv("QM_FUZZ_LIST_PAGES") != nullptr) {
         for (const auto& [id, models] : pages) std::printf("%d\n", id);
         std::exit(0);
