@@ -1,6 +1,7 @@
-// generate against the pages themselves: for every page the model table opens, a user's
-// actions on the page and the equivalent settings file must give the same file, byte for
-// byte, and the same messages. And the real-window roads' files come out of generate too.
+// generate against the pages themselves: for every page the model table opens (every page
+// the factory builds), a user's actions on the page and the equivalent settings file must give
+// the same file, byte for byte, and the same messages. And the files the real-window roads
+// write come out of generate too.
 
 #include "settings/PageDriver.h"
 
@@ -311,8 +312,10 @@ TEST(GenerateTest, WritesTheBytesThePageWritesForTheSameActions) {
             EXPECT_EQ(core::test::readBytes(generated.file(name)), expected) << where;
         }
     }
-    // Every page the model table opens was driven.
-    EXPECT_EQ(pagesSeen, (std::set<int>{129, 130, 140, 142, 143, 147, 148, 149, 157, 163}));
+    // Every page the factory builds was driven.
+    std::set<int> factory;
+    for (const auto& [templateId, models] : program::factoryPages()) factory.insert(templateId);
+    EXPECT_EQ(pagesSeen, factory);
 }
 
 // The files the real-window roads write, from the settings of those roads.
