@@ -59,6 +59,7 @@ need_fiu() {
   command -v fiu-run >/dev/null || skip "fiu-run not installed"
   skip_under_sanitizer "$WRITER" "fault injection"
 }
+# `faketime -f DATE` freezes the clock there; without -f it only starts there and runs on.
 need_faketime() {
   command -v faketime >/dev/null || skip "faketime is not installed"
   skip_under_sanitizer "$CLI" "a frozen clock"
@@ -301,11 +302,11 @@ generate_round_trip)
     smtp.dat) extra='country = "Deutschland"\nserver = "smtp.example.com"\nport = "25"\nsender_email = "cam@example.com"\nsender_password = "secret"\nrecipient = "me@example.com"\nphone = "13800000000"\npictures_per_day = 7' ;;
     esac
     printf 'model = %s\nfile = "%s"\n%b\n' "$model" "$file" "$extra" >"$dir/in.toml"
-    out=$(faketime '2024-05-06 07:08:09' "$CLI" generate "$dir/in.toml" --out "$dir/a" 2>&1) ||
+    out=$(faketime -f '2024-05-06 07:08:09' "$CLI" generate "$dir/in.toml" --out "$dir/a" 2>&1) ||
       fail "page $page: generate refused: $out"
     "$CLI" inspect --settings --model "$model" "$dir/a/$file" >"$dir/back.toml" ||
       fail "page $page: inspect --settings failed"
-    out=$(faketime '2024-05-06 07:08:09' "$CLI" generate "$dir/back.toml" --out "$dir/b" 2>&1) ||
+    out=$(faketime -f '2024-05-06 07:08:09' "$CLI" generate "$dir/back.toml" --out "$dir/b" 2>&1) ||
       fail "page $page: generate of the read-back settings refused: $out"
     cmp "$dir/a/$file" "$dir/b/$file" || fail "page $page: round trip changed $file"
     grep -q "^serial = 'Z09A'\|^url = \|^server = " "$dir/back.toml" ||
@@ -339,8 +340,8 @@ generate_clock)
   need_faketime
   printf 'model = 16\nfile = "menu.dat"\ntimer1 = "06:30-18:45"\n' >"$tmp/s.toml"
   mkdir "$tmp/a" "$tmp/b"
-  faketime '2024-05-06 07:08:09' "$CLI" generate "$tmp/s.toml" --out "$tmp/a" >/dev/null || fail "generate"
-  faketime '2025-06-07 08:09:10' "$CLI" generate "$tmp/s.toml" --out "$tmp/b" >/dev/null || fail "generate"
+  faketime -f '2024-05-06 07:08:09' "$CLI" generate "$tmp/s.toml" --out "$tmp/a" >/dev/null || fail "generate"
+  faketime -f '2025-06-07 08:09:10' "$CLI" generate "$tmp/s.toml" --out "$tmp/b" >/dev/null || fail "generate"
   for offset in $(cmp -l "$tmp/a/menu.dat" "$tmp/b/menu.dat" | awk '{print $1-1}'); do
     { [ "$offset" -ge 14 ] && [ "$offset" -le 19 ]; } || [ "$offset" -ge 56 ] ||
       fail "byte $offset differs, not a clock or CRC byte"

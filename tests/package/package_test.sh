@@ -30,7 +30,8 @@ card=$(mktemp -d)
 trap '$sudo dpkg -r quillmark-setup >/dev/null; rm -rf "$card"' EXIT
 mkdir "$card/1" "$card/2"
 printf 'model = 16\nfile = "menu.dat"\ninterval = "30s"\ntimer1 = "06:30-18:45"\n' >"$card/cam.toml"
-at() { faketime '2024-05-06 07:08:09' "$@"; }
+# -f: frozen, not started there.
+at() { faketime -f '2024-05-06 07:08:09' "$@"; }
 at /usr/bin/quillmark-cli generate "$card/cam.toml" --out "$card/1" >/dev/null ||
   fail "the installed quillmark-cli cannot generate"
 /usr/bin/quillmark-cli inspect --settings --model 16 "$card/1/menu.dat" >"$card/back.toml" ||
