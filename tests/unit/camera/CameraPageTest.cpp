@@ -47,12 +47,6 @@ struct CameraPage129Test : ::testing::Test {
     std::unique_ptr<CameraPage129> page;
 };
 
-const int kTimeFields[] = {kTimeLapseHour,    kTimeLapseMinute,   kTimeLapseSecond,
-                           kTimer1StartHour,  kTimer1StartMinute, kTimer1StopHour,
-                           kTimer1StopMinute, kTimer2StartHour,   kTimer2StartMinute,
-                           kTimer2StopHour,   kTimer2StopMinute};
-const int kSerialLists[] = {kSerial1, kSerial2, kSerial3, kSerial4};
-
 // ---- opening ----
 
 TEST_F(CameraPage129Test, OpensWithInitialSelectionsFieldsAndStates) {

@@ -93,12 +93,6 @@ struct CameraPagesTest : ::testing::Test {
     std::unique_ptr<CameraPage> page;
 };
 
-const int kTimeFields[] = {kTimeLapseHour,    kTimeLapseMinute,   kTimeLapseSecond,
-                           kTimer1StartHour,  kTimer1StartMinute, kTimer1StopHour,
-                           kTimer1StopMinute, kTimer2StartHour,   kTimer2StartMinute,
-                           kTimer2StopHour,   kTimer2StopMinute};
-const int kSerialLists[] = {kSerial1, kSerial2, kSerial3, kSerial4};
-
 // ---- the worked records ----
 
 TEST_F(CameraPagesTest, WorkedRecords) {

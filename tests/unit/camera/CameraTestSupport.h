@@ -22,6 +22,13 @@ namespace qm::camera::test_support {
 
 using Bytes = std::vector<uint8_t>;
 
+// The time fields of the standard page, and its four serial-character lists.
+inline const int kTimeFields[] = {
+    ids::kTimeLapseHour,     ids::kTimeLapseMinute, ids::kTimeLapseSecond,  ids::kTimer1StartHour,
+    ids::kTimer1StartMinute, ids::kTimer1StopHour,  ids::kTimer1StopMinute, ids::kTimer2StartHour,
+    ids::kTimer2StartMinute, ids::kTimer2StopHour,  ids::kTimer2StopMinute};
+inline const int kSerialLists[] = {ids::kSerial1, ids::kSerial2, ids::kSerial3, ids::kSerial4};
+
 inline const char* const kGenerated = "Camera menu configuration file is generated";
 inline const char* const kFactoryGenerated = "Camera menu factory settings file has been generated";
 
@@ -48,7 +55,7 @@ inline Bytes hex(const std::string& text) {
 }
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         char name[] = "/tmp/qm_camera_XXXXXX";
         path = mkdtemp(name);
