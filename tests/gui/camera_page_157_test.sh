@@ -19,9 +19,7 @@ qm_app_start_frozen_clock "$program"
 main=$(qm_wait_window Quillmark 15)
 page=$(qm_open_page "$main" 7 1 "Quillmark 3909")  # Qmk 3909MG, Camera Setup
 
-# The focus starts on the camera-mode list; four steps back reach the folder edit.
-qm_keys shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
-xdotool type --delay 20 "$card"
+qm_type_camera_folder "$card"
 # Forward: Generate, Default, Exit, then the grid from the camera-mode list: image size,
 # video size, picture number, time stamp, sense level, SD Cycle (ten steps).
 qm_keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab

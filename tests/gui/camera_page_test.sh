@@ -19,10 +19,7 @@ main=$(qm_wait_window Quillmark 15)
 
 page=$(qm_open_page "$main" 4 1 "Quillmark 2806")  # Qmk 2806MG, Camera Setup
 
-# The focus starts on the camera-mode list. Backwards, the keyboard order ends with
-# folder edit, Generate, Default, Exit: four steps back reach the folder edit.
-qm_keys shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
-xdotool type --delay 20 "$card"
+qm_type_camera_folder "$card"
 # Forward: Generate, Default, Exit, then the grid from the camera-mode list: image size,
 # video size, picture number, time stamp, sense level, video length, side PIR, interval
 # unit (twelve steps), and the interval value next to it.

@@ -33,9 +33,7 @@ qm_keys Tab Return  # Camera Setup
 qm_wait_gone "$main" 10
 page=$(qm_wait_window "$title" 15)
 
-# The focus starts on the camera-mode list; four steps back reach the folder edit.
-qm_keys shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
-xdotool type --delay 20 "$card"
+qm_type_camera_folder "$card"
 # Forward: Generate, Default, Exit, then the grid from the camera-mode list: image size,
 # video size, picture number, time stamp, sense level, video length (ten steps), and then
 # the page's own controls.

@@ -232,3 +232,11 @@ qm_expected_config_file() {
   local all="${records[*]}$(printf '00 %.0s' {1..56})$(printf '%02x %02x ' $((crc & 0xFF)) $((crc >> 8)))0d 0a"
   tr -s ' ' <<<"$all" | sed 's/ $//'
 }
+
+# qm_type_camera_folder FOLDER: on a camera page just opened (the focus on the camera-mode
+# list), types FOLDER into the folder edit. The keyboard order ends with folder edit,
+# Generate, Default, Exit, so four steps back reach it. The focus stays in the folder edit.
+qm_type_camera_folder() {
+  qm_keys shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
+  xdotool type --delay 20 "$1"
+}
