@@ -9,6 +9,7 @@
 #include "app/WriteErrorMessage.h"
 #include "camera/CameraClock.h"
 #include "core/MenuFile.h"
+#include "core/Readers.h"
 #include "lang/CameraPageTexts.h"
 
 namespace qm::camera {
@@ -29,16 +30,6 @@ bool isMinuteOrSecond(Role r) {
 }
 
 }  // namespace
-
-std::span<const lang::Translation> cameraModeEntries(int modelIndex) {
-    switch (modelIndex) {
-        case 1: case 3: case 5: case 6: case 13: case 15: case 16: case 17:
-            return lang::camera_page::kCameraModeEntries;
-        default:
-            return std::span<const lang::Translation>(lang::camera_page::kCameraModeEntries)
-                .first(2);
-    }
-}
 
 std::vector<SwitchSetup> standardSwitches(const TimerControls& timer2) {
     using namespace ids;
@@ -450,10 +441,12 @@ bool CameraPage::currentFolder(std::string& folder) {
 
 void CameraPage::writeRecord(const std::string& folder, const core::MenuRecord& record,
                              const lang::MessagePair& success) {
-    if (const auto error = core::writeMenuFile(folder, record))
+    if (const auto error = core::writeMenuFile(folder, record)) {
         host().showMessage(app::writeErrorMessage(*error, state_.languageIndex));
-    else
-        host().showMessage(lang::pick(success, state_.languageIndex));
+        return;
+    }
+    host().fileWritten(folder, core::fileNameOf(core::CardFileKind::Menu));
+    host().showMessage(lang::pick(success, state_.languageIndex));
 }
 
 // The controls are read first: a field outside its range shows its message and nothing is

@@ -42,6 +42,8 @@ struct NumberField {
     int min = 0, max = 0;
     uint32_t initial = 0;         // constructor value, and the Default value when reset
     bool resetByDefault = true;  // false: Default leaves the value
+    // A FieldRole::Own field's key in a settings file; the role fields have shared keys.
+    const char* settingsKey = nullptr;
 };
 
 // One step of the data exchange, in the page's declared order. The clock text is not a step:
@@ -64,6 +66,9 @@ struct ListSetup {
     std::vector<std::string> fixed;                 // entries shown in every language
     int initial = 0;
     int factory = 0;  // position Default selects, or kKeepSelection
+    // The key in a settings file of a list of the page's own; none for the lists of ListIds
+    // (shared keys) or a switch's list (the switch carries the key).
+    const char* settingsKey = nullptr;
 };
 
 // In ListIds: the page has no such list; gathering takes 0 for it. A list is never read
@@ -100,6 +105,9 @@ struct SwitchSetup {
     std::vector<int> controls;
     Lock lock = Lock::ReadOnly;
     bool exchanges = true;  // its handler reads the controls first and shows them after
+    // The key in a settings file of a switch of the page's own; the switches of ListIds have
+    // shared keys.
+    const char* settingsKey = nullptr;
 };
 
 // Timer 1, timer 2, time lapse ("on" first) and the serial number, with their usual ids
@@ -169,9 +177,9 @@ struct CameraPageLayout {
 std::vector<Binding> standardBindings(const TimerControls& timer2 = kStandardTimer2);
 // Marks the fields with these ids as kept by Default.
 void keepOnDefault(std::vector<Binding>& bindings, std::initializer_list<int> fieldIds);
-// A FieldRole::Own field of a page, 0 to max, initially 0.
-inline Binding ownNumber(int id, int max) {
-    return numberBinding({id, FieldRole::Own, 0, max, 0, true});
+// A FieldRole::Own field of a page, 0 to max, initially 0, with its settings-file key.
+inline Binding ownNumber(int id, int max, const char* settingsKey) {
+    return numberBinding({id, FieldRole::Own, 0, max, 0, true, settingsKey});
 }
 
 // The lists every page fills the same way: time stamp, sense level, interval unit (minutes),
@@ -181,10 +189,6 @@ inline Binding ownNumber(int id, int max) {
 std::vector<ListSetup> commonLists(int dateFormatFactory,
                                    const TimerControls& timer2 = kStandardTimer2,
                                    int timer2Factory = 0);
-
-// Camera-mode entries: all three for the models whose cameras record both, else photo and
-// video only.
-std::span<const lang::Translation> cameraModeEntries(int modelIndex);
 
 // The 36 serial characters "0".."9", "A".."Z".
 std::vector<std::string> serialCharacterEntries();
@@ -227,6 +231,7 @@ public:
     const CameraPageLayout& layout() const { return layout_; }
 
 protected:
+    int messageLanguage() const override { return state_.languageIndex; }
     // A page's own controls: return true when the notification was handled.
     virtual bool onOwnNotify(int /*id*/, ui::Notify /*what*/) { return false; }
     // Correction of a FieldRole::Own field after the controls were read.

@@ -1,5 +1,6 @@
 #include "camera/CameraPage129.h"
 
+#include "app/ModelTable.h"
 #include "camera/CameraTemplateParts.h"
 #include "lang/CameraPageTexts.h"
 
@@ -34,23 +35,14 @@ ui::DialogTemplate makeTemplate() {
     return {129, "Quillmark", 288, 348, std::move(c)};
 }
 
-// Image sizes and video sizes are not translated; their order depends on the model.
-struct SizeList {
-    std::vector<std::string> entries;
-    int initial, factory;
-};
-
-SizeList imageSizes(int model) {
-    if (model == 5) return {{"12MP", "5MP", "1.3MP"}, 0, 1};
-    if (model == 1 || model == 3) return {{"5MP", "12MP", "1.3MP"}, 0, 1};
-    return {{"5MP", "12MP", "1.3MP"}, 1, 1};
+// The camera-mode entries the row names: all three, or photo and video only.
+std::span<const lang::Translation> cameraModeEntries(app::CameraModes modes) {
+    const std::span<const lang::Translation> all = lang::camera_page::kCameraModeEntries;
+    return modes == app::CameraModes::All ? all : all.first(2);
 }
 
-SizeList videoSizes(int model) {
-    if (model == 5) return {{"1280x720", "640x480", "320x240"}, 0, 1};
-    if (model == 13 || model == 15 || model == 16 || model == 17)
-        return {{"1920x1080", "1280x720", "640x480", "320x240"}, 1, 1};
-    return {{"640x480", "320x240"}, 0, 1};
+ListSetup sizeList(int id, const app::SizeList& sizes) {
+    return {id, {}, {sizes.entries.begin(), sizes.entries.end()}, sizes.initial, sizes.factory};
 }
 
 CameraPageLayout layoutFor(int model) {
@@ -58,11 +50,12 @@ CameraPageLayout layoutFor(int model) {
     CameraPageLayout l;
     l.dialogTemplate = &cameraPage129Template();
     l.bindings = standardBindings();
-    SizeList images = imageSizes(model), videos = videoSizes(model);
+    // The camera modes and the image and video sizes differ by model.
+    const app::ModelInfo& m = app::modelInfoOnPage(model, app::pages::kCamera129);
     l.lists = {
-        {kCameraMode, cameraModeEntries(model), {}, 0, 0},
-        {kImageSize, {}, std::move(images.entries), images.initial, images.factory},
-        {kVideoSize, {}, std::move(videos.entries), videos.initial, videos.factory},
+        {kCameraMode, cameraModeEntries(m.cameraModes), {}, 0, 0},
+        sizeList(kImageSize, m.sizes129->image),
+        sizeList(kVideoSize, m.sizes129->video),
         {kPictureNumber, t::kPictureNumberEntries, {}, 0, 0},
         {kSidePir, t::kOffOnEntries, {}, 1, 1},
     };

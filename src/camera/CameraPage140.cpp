@@ -212,8 +212,8 @@ CameraPageLayout makeLayout(const CameraPage140Variant& variant) {
     const int timer2Factory = variant.defaultTimer2Off ? 0 : kKeepSelection;
     for (ListSetup& list : commonLists(kKeepSelection, kTimer2Controls, timer2Factory))
         l.lists.push_back(std::move(list));
-    l.lists.push_back({kBeep, t::kOffOnEntries, {}, 1, kKeepSelection});
-    l.lists.push_back({kSdCycle, t::kOffOnEntries, {}, 0, kKeepSelection});
+    l.lists.push_back({kBeep, t::kOffOnEntries, {}, 1, kKeepSelection, "beep"});
+    l.lists.push_back({kSdCycle, t::kOffOnEntries, {}, 0, kKeepSelection, "sd_cycle"});
     l.listIds.timer2 = ids140::kTimer2;
     l.switches = standardSwitches(kTimer2Controls);
     l.labelTables = {lang::camera_page_140::labels(), t::kLabels};

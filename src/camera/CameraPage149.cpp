@@ -67,9 +67,12 @@ std::vector<Binding> bindings() {
     std::size_t folder = 0;
     while (b[folder].kind != Binding::Kind::Folder) ++folder;
     const Binding position[] = {
-        ownNumber(kLongitudeDegrees, 180), ownNumber(kLongitudeMinutes, 59),
-        ownNumber(kLongitudeSeconds, 59),  ownNumber(kLatitudeDegrees, 90),
-        ownNumber(kLatitudeMinutes, 59),   ownNumber(kLatitudeSeconds, 59)};
+        ownNumber(kLongitudeDegrees, 180, "longitude_degrees"),
+        ownNumber(kLongitudeMinutes, 59, "longitude_minutes"),
+        ownNumber(kLongitudeSeconds, 59, "longitude_seconds"),
+        ownNumber(kLatitudeDegrees, 90, "latitude_degrees"),
+        ownNumber(kLatitudeMinutes, 59, "latitude_minutes"),
+        ownNumber(kLatitudeSeconds, 59, "latitude_seconds")};
     b.insert(b.begin() + static_cast<std::ptrdiff_t>(folder), std::begin(position),
              std::end(position));
     keepOnDefault(b, {kLongitudeDegrees, kLongitudeMinutes, kLongitudeSeconds, kLatitudeDegrees,
@@ -91,10 +94,12 @@ CameraPageLayout makeLayout() {
     };
     for (ListSetup& list : commonLists(0)) l.lists.push_back(std::move(list));
     const ListSetup own[] = {
-        {kRecycle, t149::kRecycleEntries, {}, 0, kKeepSelection},
+        {kRecycle, t149::kRecycleEntries, {}, 0, kKeepSelection, "recycle"},
         {kSidePir, t::kOffOnEntries, {}, 1, 1},
-        {kLongitudeDirection, t149::kLongitudeEntries, {}, 0, kKeepSelection},
-        {kLatitudeDirection, t149::kLatitudeEntries, {}, 0, kKeepSelection},
+        {kLongitudeDirection, t149::kLongitudeEntries, {}, 0, kKeepSelection,
+         "longitude_direction"},
+        {kLatitudeDirection, t149::kLatitudeEntries, {}, 0, kKeepSelection,
+         "latitude_direction"},
     };
     l.lists.insert(l.lists.end(), std::begin(own), std::end(own));
     l.labelTables = {t149::labels(), t::kNumberedTimerLabels, t::kLabels};

@@ -56,7 +56,8 @@ CameraPageLayout makeLayout() {
     l.lists.push_back({kPasswordSwitch, t::kOffOnEntries, {}, 0, 0});
     l.listIds.sidePir = kNoList;
     // The password switch only locks its edit; it reads and shows nothing.
-    l.switches.push_back({kPasswordSwitch, 0, {kPassword}, SwitchSetup::Lock::ReadOnly, false});
+    l.switches.push_back({kPasswordSwitch, 0, {kPassword}, SwitchSetup::Lock::ReadOnly, false,
+                          "wireless_password"});
     l.labelTables = {lang::camera_page_163::kLabels, t::kNumberedTimerLabels, t::kLabels};
     l.recordBytes = timer2FieldBytes(32);
     l.recordBytes.push_back(constantByte(9, 0));  // no side sensor

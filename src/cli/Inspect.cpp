@@ -115,8 +115,6 @@ std::string escapeBytes(std::string_view s, bool forTerminal) {
     return out;
 }
 
-std::string forTerminal(std::string_view s) { return escapeBytes(s, true); }
-
 // A text for the terminal between double quotes: UTF-8 where the code page 936 bytes
 // convert, with control characters, quotes and unconvertible bytes escaped.
 std::string displayText(const std::string& cp936) {
@@ -350,6 +348,8 @@ json toJson(const Report& r, const InspectOptions& options) {
 
 }  // namespace
 
+std::string forTerminal(std::string_view s) { return escapeBytes(s, true); }
+
 bool isPasswordRecord(bool smtpFile, std::size_t record) {
     return smtpFile ? (record == 3 || record == 7) : record == 8;
 }
@@ -373,16 +373,27 @@ bool inspectFiles(const std::vector<std::string>& paths, const InspectOptions& o
     return allValid;
 }
 
-bool printSettingsFile(const std::string& path, int model, std::ostream& out, std::ostream& err) {
+bool printSettingsFile(const std::string& path, const InspectOptions& options, std::ostream& out,
+                       std::ostream& err) {
     const Report r = examine(path);
     std::string error;
-    const auto keys = settingsOfReport(r, model, error);
+    const auto keys = settingsOfReport(r, options.model, error);
     if (!keys) {
         err << "quillmark-cli: " << forTerminal(path) << ": " << forTerminal(error) << '\n';
         return false;
     }
     out << "# Settings of " << forTerminal(path) << " for quillmark-cli generate\n";
+    const auto leftOut = [&options](const settings::Setting& s) {
+        return !options.showPasswords && settings::isPasswordKey(s.key);
+    };
+    std::string leftOutNames;
+    for (const auto& s : *keys)
+        if (leftOut(s)) leftOutNames += (leftOutNames.empty() ? "" : ", ") + s.key;
+    if (!leftOutNames.empty())
+        out << "# Passwords left out: " << leftOutNames
+            << "; add --show-passwords to include them\n";
     for (const auto& s : *keys) {
+        if (leftOut(s)) continue;
         out << s.key << " = ";
         if (s.isNumber) out << toml::value<int64_t>(std::stoll(s.value));
         else out << toml::value<std::string>(s.value);

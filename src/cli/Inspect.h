@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qm::cli {
@@ -23,8 +24,14 @@ bool isPasswordRecord(bool smtpFile, std::size_t record);
 bool inspectFiles(const std::vector<std::string>& paths, const InspectOptions& options,
                   std::ostream& out);
 
-// Prints the settings file that generate takes for one card file and a model. Returns false,
+// Prints the settings file that generate takes for one card file and `options.model`. Password
+// keys are left out, and named in a comment, unless `options.showPasswords`. Returns false,
 // after a message on `err`, when the file is not valid or holds what the page cannot take.
-bool printSettingsFile(const std::string& path, int model, std::ostream& out, std::ostream& err);
+bool printSettingsFile(const std::string& path, const InspectOptions& options, std::ostream& out,
+                       std::ostream& err);
+
+// Any bytes as text safe for the terminal: control characters and bytes that are not UTF-8
+// escaped as \xNN, a backslash doubled.
+std::string forTerminal(std::string_view s);
 
 }  // namespace qm::cli

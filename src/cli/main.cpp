@@ -24,15 +24,56 @@ constexpr int kExitInvalid = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitOutput = 3;
 
+// Settings files are a few kilobytes; a larger one is refused before it is parsed, so that
+// a wrong file cannot fill memory.
+constexpr std::size_t kMaxSettingsBytes = 1024 * 1024;
+
+// The settings file's text, read with a bound; nullopt after a message.
+std::optional<std::string> readSettingsText(const std::string& path) {
+    const std::string shown = qm::cli::forTerminal(path);
+    const auto readError = [&shown](int error) {
+        std::fprintf(stderr, "quillmark-cli: %s: read error: %s\n", shown.c_str(),
+                     std::strerror(error));
+        return std::nullopt;
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return readError(errno);
+    std::string text(kMaxSettingsBytes + 1, '\0');  // one byte more tells a file over the limit
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return readError(error);
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (got > kMaxSettingsBytes) {
+        std::fprintf(stderr,
+                     "quillmark-cli: %s: too large for a settings file: the limit is %zu bytes "
+                     "(1 MiB)\n",
+                     shown.c_str(), kMaxSettingsBytes);
+        return std::nullopt;
+    }
+    text.resize(got);
+    return text;
+}
+
 // The settings file as keys and values: integers and texts only.
 std::optional<qm::settings::Settings> readSettings(const std::string& path) {
+    const auto text = readSettingsText(path);
+    if (!text) return std::nullopt;
     toml::table table;
     try {
-        table = toml::parse_file(path);
+        table = toml::parse(*text, path);
     } catch (const toml::parse_error& e) {
         std::ostringstream where;
         where << e.source().begin;
-        std::fprintf(stderr, "quillmark-cli: %s: %s (%s)\n", path.c_str(),
+        std::fprintf(stderr, "quillmark-cli: %s: %s (%s)\n", qm::cli::forTerminal(path).c_str(),
                      std::string(e.description()).c_str(), where.str().c_str());
         return std::nullopt;
     }
@@ -44,7 +85,8 @@ std::optional<qm::settings::Settings> readSettings(const std::string& path) {
             settings.push_back({std::string(key.str()), *t, false});
         } else {
             std::fprintf(stderr, "quillmark-cli: %s: %s: must be a number or a text in quotes\n",
-                         path.c_str(), std::string(key.str()).c_str());
+                         qm::cli::forTerminal(path).c_str(),
+                         qm::cli::forTerminal(key.str()).c_str());
             return std::nullopt;
         }
     }
@@ -105,14 +147,16 @@ int main(int argc, char** argv) {
                    "show its content. Exit status 0 when every file is valid, 1 otherwise.");
     inspect->add_flag("--json", options.json, "Print the report as JSON");
     inspect->add_flag("--show-passwords", options.showPasswords,
-                      "Show the passwords of setup.dat and smtp.dat (masked otherwise)");
+                      "Show the passwords of setup.dat and smtp.dat: in the report (masked "
+                      "otherwise) and with --settings (left out otherwise, named in a comment)");
     inspect->add_option("--model", options.model,
                         "With --json: add the settings keys of each file for this model")
         ->check(CLI::Range(1, 17));
     bool settingsFile = false;
     auto* settingsFlag = inspect->add_flag(
         "--settings", settingsFile,
-        "Print a settings file for generate instead of the report (needs --model, one FILE)");
+        "Print a settings file for generate instead of the report (needs --model, one FILE; "
+        "passwords only with --show-passwords)");
     inspect->add_option("FILE", files, "Files to inspect")->required();
 
     std::string settingsPath, outFolder;
@@ -146,12 +190,20 @@ int main(int argc, char** argv) {
             std::cerr << out.str();
             return kExitUsage;
         }
-        return finish(out, qm::cli::printSettingsFile(files[0], options.model, out, std::cerr)
+        return finish(out, qm::cli::printSettingsFile(files[0], options, out, std::cerr)
                                ? 0
                                : kExitInvalid);
     }
     if (inspect->parsed())
         return finish(out, qm::cli::inspectFiles(files, options, out) ? 0 : kExitInvalid);
-    if (generate->parsed()) return finish(out, runGenerate(settingsPath, outFolder, out));
+    if (generate->parsed()) {
+        // An empty name is no folder; it must not reach the page, which would resolve it somewhere.
+        if (outFolder.empty()) {
+            std::cerr << "quillmark-cli: generate --out: the folder name is empty; name the folder "
+                         "to write into (\".\" for the current one)\n";
+            return kExitUsage;
+        }
+        return finish(out, runGenerate(settingsPath, outFolder, out));
+    }
     return kExitUsage;
 }

@@ -177,6 +177,33 @@ std::string cp936Prefix(std::string_view utf8, int maxBytes) {
     return std::string(utf8.substr(0, end));
 }
 
+bool decodeUtf8Text(std::string_view utf8, std::u32string& out) {
+    out.clear();
+    for (std::size_t at = 0; at < utf8.size();) {
+        char32_t cp = 0;
+        const std::size_t len = decodeUtf8(utf8, at, cp);
+        if (len == 0) return false;
+        out.push_back(cp);
+        at += len;
+    }
+    return true;
+}
+
+int cp936Width(std::string_view utf8) {
+    const int encoded = cp936Length(utf8);
+    if (encoded >= 0) return encoded;
+    int bytes = 0;
+    for (std::size_t at = 0; at < utf8.size();) {
+        char32_t cp = 0;
+        const std::size_t len = decodeUtf8(utf8, at, cp);
+        if (len == 0) return -1;
+        const int width = cp < 0x80 ? 1 : cp936Length(utf8.substr(at, len));
+        bytes += width > 0 ? width : 2;
+        at += len;
+    }
+    return bytes;
+}
+
 std::string describe(const Encoded& result, int languageIndex) {
     switch (result.error) {
         case EncodingError::None:

@@ -37,6 +37,13 @@ int cp936Length(std::string_view utf8);
 // text is stored). Malformed UTF-8 ends the start.
 std::string cp936Prefix(std::string_view utf8, int maxBytes);
 
+// The characters of a UTF-8 text; false when it is not well-formed UTF-8.
+bool decodeUtf8Text(std::string_view utf8, std::u32string& out);
+
+// The bytes the text takes in code page 936, counting a character the code page lacks as two
+// (as cp936Prefix does); -1 for malformed UTF-8.
+int cp936Width(std::string_view utf8);
+
 // The message that explains a failed result, in the message language of languageIndex
 // (Chinese for 1, English otherwise). Empty for a successful result.
 std::string describe(const Encoded& result, int languageIndex);

@@ -27,6 +27,19 @@ inline constexpr MessagePair kNotANumber{"请输入一个整数。", "Please ent
 inline constexpr MessagePair kTooLong{"请输入不超过%d个字符。",
                                       "Please enter no more than %d characters."};
 
+// Typing or pasting into an edit: what the edit refuses, and why. The edit keeps its text.
+inline constexpr MessagePair kInputTooLong{"此项最多允许输入%d个字符!",
+                                           "The max allowable number of characters is %d!"};
+inline constexpr MessagePair kInputTooLongBytes{
+    "此项最多允许输入%d个字符(一个汉字占两个)!",
+    "The max allowable number of characters is %d (a Chinese character counts as two)!"};
+inline constexpr MessagePair kInputDigitsOnly{"此项只能输入数字 0-9!",
+                                              "Only the digits 0-9 are allowed here!"};
+inline constexpr MessagePair kInputControlCharacter{
+    "此项只能输入一行文字，不能包含制表符、换行符等控制字符!",
+    "Only text on one line is allowed here, without tabs, line breaks or other control "
+    "characters!"};
+
 // A typed camera clock that is not a real date and time; %s is the pattern of the selected
 // date format, e.g. "YYYY/MM/DD hh:mm:ss".
 inline constexpr MessagePair kInvalidClock{"请输入有效的日期和时间 (%s)。",

@@ -42,6 +42,8 @@ inline constexpr MessagePair kUrlError{"彩信网址错误(0)", "URL Error(0)"};
 inline constexpr MessagePair kApnError{"APN 错误(0)", "APN Error(0)"};
 inline constexpr MessagePair kGatewayError{"彩信网关错误(0)", "GateWay Error(0)"};
 inline constexpr MessagePair kPortError{"彩信端口错误(0)", "Port Error(0)"};
+// A port that is not a number from 1 to 65535.
+inline constexpr MessagePair kPortRangeError{"彩信端口错误(1-65535)", "Port Error(1-65535)"};
 inline constexpr MessagePair kGatewayDotError{"彩信网关错误(.)", "GateWay Error(.)"};
 // SMS remote control needs phone number 1.
 inline constexpr MessagePair kRemoteControlPhone{"请设置手机号码1", "Phone No. Error(01)"};

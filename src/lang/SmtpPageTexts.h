@@ -29,6 +29,7 @@ namespace qm::lang::msg {
 inline constexpr MessagePair kGprsApnMissing{"请输入GPRS APN", "GPRS APN"};
 inline constexpr MessagePair kSmtpServerMissing{"请输入Smtp Server地址", "Smtp Server"};
 inline constexpr MessagePair kSmtpPortMissing{"请设置端口", "Port"};
+inline constexpr MessagePair kSmtpPortRange{"请设置端口(1-65535)", "Port (1-65535)"};
 inline constexpr MessagePair kEmailMissing{"请输入Email", "Please Input Email"};
 inline constexpr MessagePair kSenderPasswordMissing{"请输入发送者邮箱密码", "Sender Email Password"};
 inline constexpr MessagePair kSmsPhoneError{"手机号码错误", "Phone No. Error"};

@@ -6,6 +6,7 @@
 #include "app/MemoryCards.h"
 #include "app/ModelTable.h"
 #include "app/WriteErrorMessage.h"
+#include "core/Readers.h"
 #include "lang/Cp936.h"
 #include "lang/MmsPageTexts.h"
 #include "mms/MmsIds.h"
@@ -21,6 +22,8 @@ using Kind = ui::ControlKind;
 namespace texts = lang::mms_page;
 
 constexpr int kMinUsableLength = 5;  // a phone number or address of 4 characters or fewer is not
+// The network texts' limits count the code page 936 bytes of their record field.
+constexpr ui::LengthUnit kBytes = ui::LengthUnit::Cp936Bytes;
 
 // Both templates in one layout: the settings and the operator at the top, the network fields,
 // then where the pictures go, the folder and the buttons. Controls in keyboard order.
@@ -48,37 +51,33 @@ ui::DialogTemplate makeTemplate(const MmsVariant& v) {
             {kHourLabel, Kind::Label, "H", {162, 92, 12, 8}},
 
             {kUrlLabel, Kind::Label, "URL", {14, 112, 90, 8}},
-            {kUrl, Kind::Edit, "", {108, 110, 224, 12}, ui::kReadOnly, 50},
+            {kUrl, Kind::Edit, "", {108, 110, 224, 12}, ui::kReadOnly, 50, kBytes},
             {kAccessType, Kind::List, "", {14, 126, 60, 40}},
-            {kApn, Kind::Edit, "", {108, 126, 224, 12}, ui::kReadOnly, 30},
+            {kApn, Kind::Edit, "", {108, 126, 224, 12}, ui::kReadOnly, 30, kBytes},
             {kGatewayLabel, Kind::Label, "Gateway", {14, 144, 90, 8}},
-            {kGateway, Kind::Edit, "", {108, 142, 100, 12}, ui::kReadOnly, 20},
+            {kGateway, Kind::Edit, "", {108, 142, 100, 12}, ui::kReadOnly, 20, kBytes},
             {kPortLabel, Kind::Label, "Port", {214, 144, 58, 8}},
-            {kPort, Kind::Edit, "", {276, 142, 56, 12}, ui::kReadOnly, 10},
+            {kPort, Kind::Edit, "", {276, 142, 56, 12}, ui::kReadOnly | ui::kDigitsOnly, 10, kBytes},
             {kAccountLabel, Kind::Label, "Account", {14, 160, 90, 8}},
-            {kAccount, Kind::Edit, "", {108, 158, 100, 12}, ui::kReadOnly, 30},
+            {kAccount, Kind::Edit, "", {108, 158, 100, 12}, ui::kReadOnly, 30, kBytes},
             {kPasswordLabel, Kind::Label, "Password", {214, 160, 58, 8}},
-            {kPassword, Kind::Edit, "", {276, 158, 56, 12}, ui::kReadOnly, 30},
+            {kPassword, Kind::Edit, "", {276, 158, 56, 12}, ui::kReadOnly, 30, kBytes},
 
             {kPhone1Label, Kind::Label, "Phone No", {14, 182, 90, 8}},
-            {kPhone1, Kind::Edit, "", {108, 180, 120, 12}, ui::kNoStyle, kInternationalPhoneLimit},
+            {kPhone1, Kind::Edit, "", {108, 180, 120, 12}, ui::kNoStyle, kInternationalPhoneLimit, kBytes},
             {kNumberType, Kind::List, "", {234, 180, 98, 40}},
             {kEmailLabel, Kind::Label, "Email", {14, 198, 90, 8}},
-            {kEmail, Kind::Edit, "", {108, 196, 224, 12}, ui::kNoStyle, 40},
+            {kEmail, Kind::Edit, "", {108, 196, 224, 12}, ui::kNoStyle, 40, kBytes},
             {kPhone2Label, Kind::Label, "Phone or Email", {14, 214, 90, 8}},
-            {kPhone2, Kind::Edit, "", {108, 212, 224, 12}, ui::kReadOnly, 32},
+            {kPhone2, Kind::Edit, "", {108, 212, 224, 12}, ui::kReadOnly, 32, kBytes},
             {kPhone3Label, Kind::Label, "Phone or Email", {14, 230, 90, 8}},
-            {kPhone3, Kind::Edit, "", {108, 228, 224, 12}, ui::kReadOnly, 32},
+            {kPhone3, Kind::Edit, "", {108, 228, 224, 12}, ui::kReadOnly, 32, kBytes},
 
             {kFolderButton, Kind::Button, "Select", {14, 255, 86, 14}},
             {kFolder, Kind::Edit, "", {108, 256, 224, 12}, ui::kReadOnly, kFolderMaxLength},
             {kGenerate, Kind::Button, "Generate", {60, 278, 90, 14}, ui::kDefault},
             {kExit, Kind::Button, "Exit", {190, 278, 90, 14}},
         }};
-}
-
-bool contains(const std::vector<int>& values, int value) {
-    return std::find(values.begin(), values.end(), value) != values.end();
 }
 
 int length(const std::string& text) { return ui::utf8Length(text); }
@@ -96,14 +95,12 @@ bool qualifiesEmail(const std::string& text) {
 }  // namespace
 
 const MmsVariant& mmsVariant142() {
-    static const MmsVariant v{142, ids::kRemoteLabel142, ids::kRemote142, 12, false, {}, {2, 4, 7},
-                              2};
+    static const MmsVariant v{142, ids::kRemoteLabel142, ids::kRemote142, 12, false, 2};
     return v;
 }
 
 const MmsVariant& mmsVariant130() {
-    static const MmsVariant v{130, ids::kRemoteLabel130, ids::kRemote130, 11, true, {5, 6}, {1, 3},
-                              3};
+    static const MmsVariant v{130, ids::kRemoteLabel130, ids::kRemote130, 11, true, 3};
     return v;
 }
 
@@ -137,20 +134,20 @@ MmsPage::MmsPage(ui::Host& host, app::AppState& state, const MmsVariant& variant
     : Page(mmsPageTemplate(variant), host),
       state_(state),
       variant_(variant),
-      choice_(dialog(), PresetKind::Mms, {kMode, kCountry, kOperator}),
-      edits_(dialog()) {
+      choice_(dialog(), PresetKind::Mms, {kMode, kCountry, kOperator}) {
     dialog().edit(kFolder).setText(app::startFolder(state_));
     dialog().edit(kPictures).setText("0");
+    dialog().edit(kPhone1).setMaxLength(phone1Limit());
+    dialog().edit(kPhone1).setLimitMessage(lang::msg::kPhoneDigitLimit);
 }
 
 const std::vector<MmsPage::TextField>& MmsPage::textFields() {
     static const std::vector<TextField> fields{
-        {kUrl, 50, kUrlLabel},         {kApn, 30, 0},
-        {kGateway, 20, kGatewayLabel}, {kPort, 10, kPortLabel},
-        {kPhone1, kInternationalPhoneLimit, kPhone1Label},
-        {kEmail, 40, kEmailLabel},     {kAccount, 30, kAccountLabel},
-        {kPassword, 30, kPasswordLabel}, {kPhone2, 32, kPhone2Label},
-        {kPhone3, 32, kPhone3Label},
+        {kUrl, kUrlLabel},         {kApn, 0},
+        {kGateway, kGatewayLabel}, {kPort, kPortLabel},
+        {kPhone1, kPhone1Label},   {kEmail, kEmailLabel},
+        {kAccount, kAccountLabel}, {kPassword, kPasswordLabel},
+        {kPhone2, kPhone2Label},   {kPhone3, kPhone3Label},
     };
     return fields;
 }
@@ -163,7 +160,7 @@ const MmsPage::TextField* MmsPage::textField(int id) const {
 
 const std::string& MmsPage::text(int id) const { return dialog().control(id).text(); }
 
-void MmsPage::setText(int id, std::string value) { edits_.set(id, std::move(value)); }
+void MmsPage::setText(int id, std::string value) { dialog().edit(id).setText(std::move(value)); }
 
 int MmsPage::selection(int id) const { return dialog().control(id).selection(); }
 
@@ -174,7 +171,8 @@ int MmsPage::phone1Limit() const {
 bool MmsPage::smsOnly() const {
     const ui::Control& status = dialog().control(kStatus);
     const int sms = static_cast<int>(status.entries().size()) - 1;
-    return contains(variant_.smsOnlyModels, state_.modelIndex) && status.selection() == sms;
+    return app::modelInfoOnPage(state_.modelIndex, variant_.templateId).smsOnly &&
+           status.selection() == sms;
 }
 
 void MmsPage::onInit() {
@@ -197,8 +195,9 @@ void MmsPage::fillLists() {
         return entries;
     };
     choice_.fill(translated(texts::kModeEntries), language);
-    const bool shortList = !variant_.qvgaStatus ||
-                           contains(variant_.shortStatusModels, state_.modelIndex);
+    const bool shortList =
+        !variant_.qvgaStatus ||
+        app::modelInfoOnPage(state_.modelIndex, variant_.templateId).mmsShortStatus;
     fill(kStatus,
          shortList ? translated(texts::kStatusEntries3) : translated(texts::kStatusEntries4), 1);
     fill(variant_.remoteListId, remoteControlEntries(language), kRemoteControlOff);
@@ -248,18 +247,9 @@ void MmsPage::onNotify(int id, ui::Notify what) {
             break;
         case ui::Notify::TextChanged:
             if (id == kPictures) onPicturesChanged();
-            else onTextChanged(id);
             break;
     }
     applyEditRules();
-}
-
-// An edit takes no more than its limit in code page 936 bytes; phone number 1's limit follows
-// the number type.
-void MmsPage::onTextChanged(int id) {
-    const TextField* field = textField(id);
-    if (field == nullptr) return;
-    edits_.typed(id, id == kPhone1 ? phone1Limit() : field->limit);
 }
 
 void MmsPage::onModeChanged() {
@@ -284,8 +274,11 @@ void MmsPage::onNumberTypeChanged() {
     const int type = selection(kNumberType);
     if (type < 0) return;
     internationalNumbers_ = type == 1;
+    // Phone number 1's limit follows the number type; a number already longer is refused
+    // by Generate, not cut.
+    dialog().edit(kPhone1).setMaxLength(phone1Limit());
     if (internationalNumbers_)
-        host().showMessage(lang::pick(lang::msg::kInternationalNotShown, state_.languageIndex));
+        host().showNote(lang::pick(lang::msg::kInternationalNotShown, state_.languageIndex));
 }
 
 bool MmsPage::readPictures() {
@@ -354,6 +347,7 @@ std::optional<std::string> MmsPage::checkInputs() {
         if (text(kApn).empty()) return message(m::kApnError);
         if (text(kGateway).empty()) return message(m::kGatewayError);
         if (text(kPort).empty()) return message(m::kPortError);
+        if (!validPort(text(kPort))) return message(m::kPortRangeError);
         if (!hasChar(text(kGateway), '.')) return message(m::kGatewayDotError);
     }
     return std::nullopt;
@@ -423,10 +417,12 @@ void MmsPage::generate() {
 
     const std::string& folder = text(kFolder);
     if (const auto error = core::writeSetupFile(folder, buildMmsSettingsRecord(s), records,
-                                                internationalNumbers_))
+                                                internationalNumbers_)) {
         host().showMessage(app::writeErrorMessage(*error, language));
-    else
-        host().showMessage(lang::pick(lang::msg::kMmsFileGenerated, language));
+        return;
+    }
+    host().fileWritten(folder, core::fileNameOf(core::CardFileKind::Setup));
+    host().showMessage(lang::pick(lang::msg::kMmsFileGenerated, language));
 }
 
 }  // namespace qm::mms

@@ -23,14 +23,14 @@
 
 namespace qm::mms {
 
-// What tells the two templates apart.
+// What tells the two templates apart. What differs by model (the short status list, SMS only)
+// is in the model's row of app/ModelTable.
 struct MmsVariant {
     int templateId = 0;
     int remoteLabelId = 0, remoteListId = 0;  // SMS remote control
     int domesticPhoneLimit = 0;               // phone number 1 with Domestic numbers
-    bool qvgaStatus = false;                  // status list Off, VGA, QVGA, SMS ...
-    std::vector<int> shortStatusModels;       // ... except for these: Off, VGA, SMS
-    std::vector<int> smsOnlyModels;           // where the SMS status sends nothing but SMS
+    bool qvgaStatus = false;                  // status list Off, VGA, QVGA, SMS; a row may
+                                              // ask for the short one: Off, VGA, SMS
     uint8_t smsStatusByte = 0;                // byte 0 for the SMS entry, whatever its position
 };
 
@@ -62,6 +62,7 @@ public:
     MmsPage(ui::Host& host, app::AppState& state, const MmsVariant& variant);
 
     void onInit() override;
+    int messageLanguage() const override { return state_.languageIndex; }
     void onNotify(int id, ui::Notify what) override;
 
     const MmsVariant& variant() const { return variant_; }
@@ -72,9 +73,9 @@ public:
     int phone1Limit() const;
 
 private:
+    // A text record's edit; its limit is the edit's own.
     struct TextField {
         int id;
-        int limit;    // code page 936 bytes
         int labelId;  // names the field in messages; 0: the access type ("APN")
     };
     static const std::vector<TextField>& textFields();
@@ -88,7 +89,6 @@ private:
     void applyLabels();
     void applyEditRules();
 
-    void onTextChanged(int id);
     void onModeChanged();
     void onCountryChanged();
     void onNumberTypeChanged();
@@ -104,7 +104,6 @@ private:
     app::AppState& state_;
     const MmsVariant& variant_;
     OperatorChoice choice_;
-    ByteLimitedEdits edits_;
     bool internationalNumbers_ = false;
     int presetCountry_ = 0, presetOperator_ = 0;
     uint32_t picturesPerDay_ = 0;

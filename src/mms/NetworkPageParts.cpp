@@ -71,34 +71,16 @@ std::optional<std::string> OperatorChoice::presetProblem(int languageIndex) cons
     return std::nullopt;
 }
 
-// ---- edits limited in code page 936 bytes ----
+// ---- ports ----
 
-void ByteLimitedEdits::set(int id, std::string text) {
-    accepted_[id] = text;
-    dialog_.edit(id).setText(std::move(text));
-}
-
-void ByteLimitedEdits::typed(int id, int limit) {
-    const std::string typed = dialog_.control(id).text();
-    const int typedBytes = lang::cp936Length(typed);
-    if (typedBytes >= 0 && typedBytes <= limit) {
-        accepted_[id] = typed;
-        return;
+bool validPort(const std::string& text) {
+    if (text.empty()) return false;
+    long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = std::min(value * 10 + (c - '0'), 100000L);
     }
-    const std::string& before = accepted_[id];
-    const int beforeBytes = lang::cp936Length(before);
-    if (typedBytes >= 0 && beforeBytes > limit && typedBytes < beforeBytes) {
-        accepted_[id] = typed;
-        return;
-    }
-    // A character the code page lacks is kept here and refused by Generate, naming the field.
-    if (typedBytes < 0) {
-        accepted_[id] = lang::cp936Prefix(typed, std::max(limit, beforeBytes));
-        if (accepted_[id].size() == typed.size()) return;
-    } else {
-        accepted_[id] = beforeBytes > limit ? before : lang::cp936Prefix(typed, limit);
-    }
-    dialog_.edit(id).setText(accepted_[id]);
+    return value >= 1 && value <= 65535;
 }
 
 // ---- pictures per day ----

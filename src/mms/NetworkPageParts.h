@@ -1,7 +1,7 @@
 #pragma once
 // What the MMS and the SMTP pages share, whatever ids their templates give the controls:
-// the mode switch with its country and operator lists, edits limited in code page 936
-// bytes, pictures per day and the SMS remote-control hour list.
+// the mode switch with its country and operator lists, the port rule, pictures per day and
+// the SMS remote-control hour list.
 
 #include <cstdint>
 #include <map>
@@ -54,23 +54,8 @@ private:
     bool autoMode_ = true;
 };
 
-// Edits whose limit counts the code page 936 bytes their record field holds, so no input can
-// overflow a record. Each edit keeps the last text it took.
-class ByteLimitedEdits {
-public:
-    explicit ByteLimitedEdits(ui::Dialog& dialog) : dialog_(dialog) {}
-
-    // A text the page puts into an edit.
-    void set(int id, std::string text);
-    // After the user typed: a text over the limit is refused as a limited edit refuses a key,
-    // and the edit shows the last text it took. A text already over a limit that has shrunk
-    // may still be shortened.
-    void typed(int id, int limit);
-
-private:
-    ui::Dialog& dialog_;
-    std::map<int, std::string> accepted_;
-};
+// A port as a network page takes it: digits only, 1 to 65535.
+bool validPort(const std::string& text);
 
 // Pictures per day, 0..99 (0: unlimited), with the range check's message. False when the edit
 // does not hold a number.

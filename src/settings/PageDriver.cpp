@@ -1,7 +1,5 @@
 #include "settings/PageDriver.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -46,12 +44,51 @@ std::unique_ptr<OpenPage> open(int templateId, int model, int language, int tvMo
     return p;
 }
 
+std::string trimmed(const std::string& s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// A value as a user means it: without regard to case or to blanks at either end ("Domestic"
+// finds the entry "Domestic ").
 bool sameText(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
+    const std::string x = trimmed(a), y = trimmed(b);
+    return x.size() == y.size() &&
+           std::equal(x.begin(), x.end(), y.begin(), [](char p, char q) {
+               return std::tolower(static_cast<unsigned char>(p)) ==
+                      std::tolower(static_cast<unsigned char>(q));
            });
+}
+
+// A value as an error line shows it: at most 80 characters, control characters escaped, so
+// neither a huge value nor terminal control sequences reach the terminal.
+std::string shownValue(const std::string& v) {
+    constexpr int kShown = 80;
+    std::string out;
+    int characters = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const auto b = static_cast<unsigned char>(v[i]);
+        if ((b & 0xC0) != 0x80 && characters++ == kShown) {
+            out += "...";
+            break;
+        }
+        char escaped[8] = {};
+        if (b < 0x20 || b == 0x7F) {
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", b);
+        } else if (b == 0xC2 && i + 1 < v.size() && static_cast<unsigned char>(v[i + 1]) <= 0x9F &&
+                   static_cast<unsigned char>(v[i + 1]) >= 0x80) {
+            std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned char>(v[++i]));
+        } else if (b == '\\' || b == '"') {
+            escaped[0] = '\\';
+            escaped[1] = static_cast<char>(b);
+        } else {
+            out += static_cast<char>(b);
+            continue;
+        }
+        out += escaped;
+    }
+    return out;
 }
 
 std::string quotedList(const std::vector<std::string>& entries) {
@@ -147,12 +184,29 @@ std::optional<std::vector<int>> parseTimes(const std::string& s, FieldsFormat fo
 }
 
 // Does what a user does for one key, on the English page and on the target page (when there
-// is one), and checks that the target took it. Returns the reason when it did not.
+// is one), and checks that the target took it as the window would: the value shown as given
+// and no message from the page but a note. Returns the reason when it did not.
 class Applier {
 public:
-    Applier(ui::Page& english, ui::Page* target) : english_(english), target_(target) {}
+    // `host` is the host of the page whose messages count: the target, else the English one.
+    Applier(ui::Page& english, ui::Page* target, const ui::ScriptedHost& host)
+        : english_(english), target_(target), host_(host) {}
 
     std::optional<std::string> apply(const Key& k, const Setting& s) {
+        const std::size_t before = host_.messages.size();
+        const std::optional<std::string> problem = applyValue(k, s);
+        // A message that is not a note refused or changed the value, whatever the page shows;
+        // it says why better than what the page shows.
+        for (std::size_t i = before; i < host_.messages.size(); ++i) {
+            const std::string& m = host_.messages[i];
+            if (std::find(host_.notes.begin(), host_.notes.end(), m) == host_.notes.end())
+                return "the page refused it: " + m;
+        }
+        return problem;
+    }
+
+private:
+    std::optional<std::string> applyValue(const Key& k, const Setting& s) {
         const std::string& v = s.value;
         const bool wantsNumber = k.kind == KeyKind::Number;
         if (s.isNumber != wantsNumber)
@@ -170,7 +224,6 @@ public:
         return std::nullopt;
     }
 
-private:
     ui::Page& shown() { return target_ ? *target_ : english_; }
 
     void select(int id, int position) {
@@ -198,7 +251,7 @@ private:
         const std::string& now = shown().dialog().control(id).text();
         if (now != v) {
             if (shown().dialog().control(id).readOnly()) return std::string("is closed on the page here");
-            return "the page made it \"" + now + "\"";
+            return "the page made it \"" + shownValue(now) + "\"";
         }
         return std::nullopt;
     }
@@ -216,19 +269,22 @@ private:
         return std::string("must be a number followed by s or m, as \"30s\"");
     }
 
-    std::optional<std::string> switched(const Key& k, const std::string& v) {
+    // "off" (the fields kept), "off" and the fields, or the fields; for digits an empty text
+    // is an emptied edit.
+    std::optional<std::string> switched(const Key& k, const std::string& value) {
         const int unlocked = k.lockedAt == 0 ? 1 : 0;
+        const std::string v = trimmed(value);
         bool off = false;
+        bool keepFields = false;
         std::string fields = v;
         if (sameText(v, "off")) {
-            off = true;
-            fields.clear();
+            off = keepFields = true;
         } else if (v.size() > 4 && sameText(v.substr(0, 4), "off ")) {
             off = true;
-            fields = v.substr(4);
+            fields = trimmed(v.substr(4));
         }
         select(k.control, unlocked);  // opens the fields
-        if (!fields.empty()) {
+        if (!keepFields) {
             if (auto problem = setFields(k, fields)) return problem;
         }
         select(k.control, off ? k.lockedAt : unlocked);
@@ -266,28 +322,13 @@ private:
 
     ui::Page& english_;
     ui::Page* target_;
+    const ui::ScriptedHost& host_;
 };
 
 const Setting* find(const Settings& settings, const std::string& key) {
     for (const Setting& s : settings)
         if (s.key == key) return &s;
     return nullptr;
-}
-
-struct FileIdentity {
-    bool exists = false;
-    ino_t inode = 0;
-    timespec modified{};
-    bool operator==(const FileIdentity& o) const {
-        return exists == o.exists && inode == o.inode && modified.tv_sec == o.modified.tv_sec &&
-               modified.tv_nsec == o.modified.tv_nsec;
-    }
-};
-
-FileIdentity identity(const std::string& path) {
-    struct stat st{};
-    if (::stat(path.c_str(), &st) != 0) return {};
-    return {true, st.st_ino, st.st_mtim};
 }
 
 // One key's line of the help: its name, its values as the page offers them, and the mode it
@@ -355,12 +396,15 @@ GenerateResult generate(const Settings& settings, const std::string& folder,
     // The keys of every settings file.
     const Setting* model = find(settings, kModelKey);
     const Setting* file = find(settings, kFileKey);
-    if (!model || !model->isNumber) return fail("the settings need model = N (1.." +
-                                                std::to_string(app::kModelCount) + ")");
+    const auto modelNumber = model && model->isNumber ? parseNumber(model->value) : std::nullopt;
+    if (!modelNumber || *modelNumber < 1 || *modelNumber > app::kModelCount)
+        return fail("the settings need model = N (1.." + std::to_string(app::kModelCount) + ")" +
+                    (model ? ", not " + shownValue(model->value) : ""));
+    if (folder.empty()) return fail("no folder to write into");
     if (!file || file->isNumber || !kindOfFileName(file->value))
         return fail("the settings need file = \"menu.dat\", \"setup.dat\" or \"smtp.dat\"");
     const CardFileKind kind = *kindOfFileName(file->value);
-    const int modelIndex = std::atoi(model->value.c_str());
+    const int modelIndex = *modelNumber;
     const int templateId = pageFor(modelIndex, kind);
     if (templateId == 0)
         return fail("model " + model->value + " has no page that writes " + file->value);
@@ -373,8 +417,12 @@ GenerateResult generate(const Settings& settings, const std::string& folder,
             return fail(std::string(kLanguageKey) + ": is none of " + quotedList(names));
         language = static_cast<int>(at - names.begin()) + 1;
     }
+    const PageKind& pk = pageKind(kind);
     int tvMode = 0;
-    if (const Setting* tv = find(settings, kTvModeKey)) {
+    const Setting* tv = find(settings, kTvModeKey);
+    if (tv && pk.tvModeByte < 0)
+        return fail(std::string(kTvModeKey) + ": no such key for " + file->value);
+    if (tv) {
         const auto n = parseNumber(tv->value);
         if (!tv->isNumber || !n || *n > 255)
             return fail(std::string(kTvModeKey) + ": must be a number 0..255");
@@ -390,36 +438,29 @@ GenerateResult generate(const Settings& settings, const std::string& folder,
                            s.key == kModelKey || s.key == kFileKey || s.key == kLanguageKey ||
                            s.key == kTvModeKey;
         if (!known)
-            return fail(s.key + ": no such key for page " + std::to_string(templateId) +
+            return fail(shownValue(s.key) + ": no such key for page " + std::to_string(templateId) +
                         " (generate --help lists them)");
     }
 
-    Applier applier(*english->page, target->page.get());
+    Applier applier(*english->page, target->page.get(), target->host);
     for (const Key& k : keys) {
         const Setting* s = find(settings, k.name);
         if (!s) continue;
         if (auto problem = applier.apply(k, *s)) {
             r.messages = target->host.messages;
-            return fail(k.name + " = \"" + s->value + "\": " + *problem);
+            return fail(k.name + " = \"" + shownValue(s->value) + "\": " + *problem);
         }
     }
-    // Notes the page showed while it was filled in (the international-numbers note).
-    r.messages = target->host.messages;
-    target->host.messages.clear();
-
-    const PageKind& pk = pageKind(kind);
+    // Notes the page showed while it was filled in (the international-numbers note) are
+    // reported with the rest.
+    const std::size_t filledIn = target->host.messages.size();
     target->host.folderAnswers.push_back(folder);
     target->page->userClick(pk.folderButton);
-    if (!target->host.messages.empty()) {
-        r.messages.insert(r.messages.end(), target->host.messages.begin(), target->host.messages.end());
-        return r;
-    }
-    const std::string path = folder + "/" + core::fileNameOf(kind);
-    const FileIdentity before = identity(path);
-    target->page->userClick(pk.generateButton);
-    r.messages.insert(r.messages.end(), target->host.messages.begin(), target->host.messages.end());
-    const FileIdentity after = identity(path);
-    r.written = after.exists && !(after == before);
+    if (target->host.messages.size() == filledIn)
+        target->page->userClick(pk.generateButton);
+    r.messages = target->host.messages;
+    // Success is what the page reported: it wrote its file.
+    r.written = !target->host.written.empty();
     return r;
 }
 
@@ -447,7 +488,7 @@ std::optional<Settings> settingsOf(int model, CardFileKind kind, const CardConte
     if (pk.tvModeByte >= 0) out.push_back({kTvModeKey, std::to_string(tvMode), true});
 
     ui::Page& page = *english->page;
-    Applier applier(page, nullptr);
+    Applier applier(page, nullptr, english->host);
     for (const Key& k : keysOf(page)) {
         if (!counts(k, page)) continue;
         const std::optional<Raw> raw = k.decode(content);

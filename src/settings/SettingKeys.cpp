@@ -118,40 +118,12 @@ constexpr NamedSwitch kCameraSwitches[] = {
     {"serial", &camera::ListIds::serialSwitch, FieldsFormat::Characters},
 };
 
-// Names of the controls only one page has.
-struct OwnName {
-    int templateId, control;
-    const char* name;
-};
-constexpr OwnName kOwnNames[] = {
-    {149, 1081, "recycle"},
-    {149, 1055, "longitude_direction"},
-    {149, 1056, "longitude_degrees"},
-    {149, 1058, "longitude_minutes"},
-    {149, 1071, "longitude_seconds"},
-    {149, 1049, "latitude_direction"},
-    {149, 1051, "latitude_degrees"},
-    {149, 1052, "latitude_minutes"},
-    {149, 1053, "latitude_seconds"},
-    {163, 1049, "wireless_password"},
-    {140, 1042, "beep"},
-    {140, 1046, "sd_cycle"},
-    {157, 1042, "beep"},
-    {157, 1046, "sd_cycle"},
-};
-
-std::string ownName(int templateId, int control) {
-    for (const OwnName& n : kOwnNames)
-        if (n.templateId == templateId && n.control == control) return n.name;
-    return "control_" + std::to_string(control);
-}
-
 class CameraKeys {
     using RecordSource = camera::RecordByte::Source;
 
 public:
     explicit CameraKeys(const camera::CameraPage& page)
-        : page_(page), layout_(page.layout()), template_(page.dialog().dialogTemplate().id) {}
+        : layout_(page.layout()), template_(page.dialog().dialogTemplate().id) {}
 
     std::vector<Key> build() {
         const camera::ListIds& ids = layout_.listIds;
@@ -182,21 +154,30 @@ public:
             }
             add(switched(n.name, id, n.format, std::move(fields)));
         }
-        // The page's own switches, lists and numbers.
+        // The page's own switches, lists and numbers, under the keys their layout declares.
         for (const camera::SwitchSetup& s : layout_.switches)
             if (!covered(s.listId))
-                add(switched(ownName(template_, s.listId), s.listId, FieldsFormat::Digits,
+                add(switched(ownKey(s.settingsKey, s.listId), s.listId, FieldsFormat::Digits,
                              s.controls));
         for (const camera::ListSetup& l : layout_.lists)
-            if (!covered(l.id)) add(list(ownName(template_, l.id), l.id, listDecode(l.id)));
+            if (!covered(l.id)) add(list(ownKey(l.settingsKey, l.id), l.id, listDecode(l.id)));
         for (const camera::Binding& b : layout_.bindings)
             if (b.kind == camera::Binding::Kind::Number && !covered(b.number.id))
-                add(edit(ownName(template_, b.number.id), KeyKind::Number, b.number.id,
+                add(edit(ownKey(b.number.settingsKey, b.number.id), KeyKind::Number, b.number.id,
                          fieldDecode(b.number.id)));
         return std::move(keys_);
     }
 
 private:
+    // A control of the page's own is public only under the key its layout declares; one
+    // without is a programming error, never a made-up name in the users' files.
+    std::string ownKey(const char* declared, int id) const {
+        if (!declared)
+            throw std::logic_error("camera page " + std::to_string(template_) + ": control " +
+                                   std::to_string(id) + " has no settings key in its layout");
+        return declared;
+    }
+
     void add(Key k) {
         covered_.insert(k.control);
         covered_.insert(k.fields.begin(), k.fields.end());
@@ -285,7 +266,6 @@ private:
         return k;
     }
 
-    const camera::CameraPage& page_;
     const camera::CameraPageLayout& layout_;
     int template_;
     std::vector<Key> keys_;

@@ -2,7 +2,8 @@
 // The vocabulary of a settings file: one stable key per thing a page lets the user choose,
 // with values in English. A key names the controls it drives and where a card file holds
 // it. generate, inspect and help all read these tables; the camera keys are resolved
-// against each page's own layout, so a page is covered the moment the factory builds it.
+// against each page's own layout, so a page is covered the moment the factory builds it; a
+// control only one page has carries its key in that layout.
 
 #include <cstdint>
 #include <functional>
@@ -61,7 +62,8 @@ struct Key {
 // Letters of the interval units, in the order of the unit list.
 inline constexpr const char* kIntervalUnitLetters[] = {"s", "m"};
 
-// The keys of an open page, in the order generate applies them.
+// The keys of an open page, in the order generate applies them. Throws std::logic_error for
+// a camera page with a control of its own whose layout declares no key.
 std::vector<Key> keysOf(ui::Page& page);
 
 // The keys every settings file has beside a page's own.

@@ -5,6 +5,7 @@
 #include "app/ModelTable.h"
 #include "app/WriteErrorMessage.h"
 #include "core/ConfigRecordFile.h"
+#include "core/Readers.h"
 #include "lang/Cp936.h"
 #include "lang/SmtpPageTexts.h"
 #include "smtp/SmtpIds.h"
@@ -21,6 +22,8 @@ namespace texts = lang::smtp_page;
 constexpr int kGprsLimit = 32, kServerLimit = 40, kPortLimit = 10, kPhoneLimit = 30;
 constexpr int kMinFilled = 2;      // a text shorter than this counts as not given
 constexpr int kMinUsablePhone = 5;  // a phone number of 4 characters or fewer is not one
+// The texts' limits count the code page 936 bytes of their record field.
+constexpr ui::LengthUnit kBytes = ui::LengthUnit::Cp936Bytes;
 
 // The settings at the top; below them the GPRS access and the sender side by side, the
 // recipient and the SMS phone number under them; then the folder and the buttons. Controls
@@ -48,28 +51,28 @@ ui::DialogTemplate makeTemplate(const SmtpVariant& v) {
 
         {v.gprsGroupId, Kind::Group, "GPRS Setting", {7, 100, 193, 78}},
         {kApnLabel, Kind::Label, "APN", {14, 114, 66, 8}},
-        {kApn, Kind::Edit, "", {82, 112, 112, 12}, ui::kReadOnly, kGprsLimit},
+        {kApn, Kind::Edit, "", {82, 112, 112, 12}, ui::kReadOnly, kGprsLimit, kBytes},
         {kAccountLabel, Kind::Label, "Account", {14, 130, 66, 8}},
-        {kAccount, Kind::Edit, "", {82, 128, 112, 12}, ui::kReadOnly, kGprsLimit},
+        {kAccount, Kind::Edit, "", {82, 128, 112, 12}, ui::kReadOnly, kGprsLimit, kBytes},
         {kPasswordLabel, Kind::Label, "Password", {14, 146, 66, 8}},
-        {kPassword, Kind::Edit, "", {82, 144, 112, 12}, ui::kReadOnly, kGprsLimit},
+        {kPassword, Kind::Edit, "", {82, 144, 112, 12}, ui::kReadOnly, kGprsLimit, kBytes},
 
         {kSenderGroup, Kind::Group, "Sender", {206, 100, 193, 78}},
         {kServerLabel, Kind::Label, "Smtp Server", {213, 114, 66, 8}},
-        {kServer, Kind::Edit, "", {281, 112, 112, 12}, ui::kNoStyle, kServerLimit},
+        {kServer, Kind::Edit, "", {281, 112, 112, 12}, ui::kNoStyle, kServerLimit, kBytes},
         {kPortLabel, Kind::Label, "Port", {213, 130, 66, 8}},
-        {kPort, Kind::Edit, "", {281, 128, 112, 12}, ui::kNoStyle, kPortLimit},
+        {kPort, Kind::Edit, "", {281, 128, 112, 12}, ui::kDigitsOnly, kPortLimit, kBytes},
         {kSenderEmailLabel, Kind::Label, "Sender Email", {213, 146, 66, 8}},
-        {kSenderEmail, Kind::Edit, "", {281, 144, 112, 12}, ui::kNoStyle, v.emailLimit},
+        {kSenderEmail, Kind::Edit, "", {281, 144, 112, 12}, ui::kNoStyle, v.emailLimit, kBytes},
         {kSenderPasswordLabel, Kind::Label, "Password", {213, 162, 66, 8}},
-        {kSenderPassword, Kind::Edit, "", {281, 160, 112, 12}, ui::kPassword, kGprsLimit},
+        {kSenderPassword, Kind::Edit, "", {281, 160, 112, 12}, ui::kPassword, kGprsLimit, kBytes},
 
         {kRecipientsGroup, Kind::Group, "Recipients", {7, 182, 193, 32}},
         {kRecipientLabel, Kind::Label, "Email 01", {14, 198, 66, 8}},
-        {kRecipient, Kind::Edit, "", {82, 196, 112, 12}, ui::kNoStyle, v.emailLimit},
+        {kRecipient, Kind::Edit, "", {82, 196, 112, 12}, ui::kNoStyle, v.emailLimit, kBytes},
         {v.smsGroupId, Kind::Group, "SMS", {206, 182, 193, 32}},
         {v.phoneLabelId, Kind::Label, "Phone No", {213, 198, 66, 8}},
-        {v.phoneId, Kind::Edit, "", {281, 196, 112, 12}, ui::kNoStyle, kPhoneLimit},
+        {v.phoneId, Kind::Edit, "", {281, 196, 112, 12}, ui::kNoStyle, kPhoneLimit, kBytes},
 
         {kFolderButton, Kind::Button, "Select", {10, 222, 86, 14}},
         {kFolder, Kind::Edit, "", {102, 223, 291, 12}, ui::kNoStyle, app::kFolderMaxLength},
@@ -157,32 +160,24 @@ SmtpPage::SmtpPage(ui::Host& host, app::AppState& state, const SmtpVariant& vari
       state_(state),
       variant_(variant),
       choice_(dialog(), mms::PresetKind::Smtp, {kMode, kCountry, kOperator}),
-      edits_(dialog()),
       fields_(makeTextFields(variant)) {
     dialog().edit(kFolder).setText(app::startFolder(state_));
     dialog().edit(kPictures).setText("0");
 }
 
 std::vector<SmtpPage::TextField> SmtpPage::makeTextFields(const SmtpVariant& v) {
-    const int email = v.emailLimit;
     return {
-        {kApn, kGprsLimit, kApnLabel},
-        {kAccount, kGprsLimit, kAccountLabel},
-        {kPassword, kGprsLimit, kPasswordLabel},
-        {kServer, kServerLimit, kServerLabel},
-        {kPort, kPortLimit, kPortLabel},
-        {kSenderEmail, email, kSenderEmailLabel},
-        {kSenderPassword, kGprsLimit, kSenderPasswordLabel},
-        {v.phoneId, kPhoneLimit, v.phoneLabelId},
-        {0, 0, 0},
-        {kRecipient, email, kRecipientLabel},
+        {kApn, kApnLabel},
+        {kAccount, kAccountLabel},
+        {kPassword, kPasswordLabel},
+        {kServer, kServerLabel},
+        {kPort, kPortLabel},
+        {kSenderEmail, kSenderEmailLabel},
+        {kSenderPassword, kSenderPasswordLabel},
+        {v.phoneId, v.phoneLabelId},
+        {0, 0},
+        {kRecipient, kRecipientLabel},
     };
-}
-
-const SmtpPage::TextField* SmtpPage::textField(int id) const {
-    for (const TextField& f : fields_)
-        if (f.id == id && id != 0) return &f;
-    return nullptr;
 }
 
 void SmtpPage::onInit() {
@@ -232,11 +227,8 @@ void SmtpPage::onNotify(int id, ui::Notify what) {
             else if (id == kCountry) choice_.countryChanged(language);
             break;
         case ui::Notify::TextChanged:
-            if (id == kPictures) {
+            if (id == kPictures)
                 mms::picturesPerDayTyped(dialog(), host(), language, kPictures, picturesPerDay_);
-            } else if (const TextField* field = textField(id)) {
-                edits_.typed(id, field->limit);
-            }
             break;
     }
 }
@@ -245,7 +237,7 @@ void SmtpPage::onNotify(int id, ui::Notify what) {
 void SmtpPage::onModeChanged() {
     if (!choice_.modeChanged(state_.languageIndex)) return;
     for (int id : {kApn, kAccount, kPassword}) {
-        edits_.set(id, "");
+        dialog().edit(id).setText("");
         dialog().edit(id).setReadOnly(autoMode());
     }
 }
@@ -268,6 +260,7 @@ std::optional<std::string> SmtpPage::checkInputs() const {
     if (!autoMode() && length(text(kApn)) < kMinFilled) return message(m::kGprsApnMissing);
     if (length(text(kServer)) < kMinFilled) return message(m::kSmtpServerMissing);
     if (length(text(kPort)) < kMinFilled) return message(m::kSmtpPortMissing);
+    if (!mms::validPort(text(kPort))) return message(m::kSmtpPortRange);
     if (auto problem = emailProblem(text(kSenderEmail))) return problem;
     if (length(text(kSenderPassword)) < kMinFilled) return message(m::kSenderPasswordMissing);
     if (auto problem = emailProblem(text(kRecipient))) return problem;
@@ -321,9 +314,9 @@ void SmtpPage::generate() {
     if (variant_.statusListId != 0) s.status = selection(variant_.statusListId);
     s.remoteControl = selection(variant_.remoteListId);
     if (const auto error = core::writeSmtpFile(*folder, buildSmtpSettingsRecord(variant_, s), records))
-        fail(app::writeErrorMessage(*error, language));
-    else
-        host().showMessage(lang::pick(lang::msg::kSmtpFileGenerated, language));
+        return fail(app::writeErrorMessage(*error, language));
+    host().fileWritten(*folder, core::fileNameOf(core::CardFileKind::Smtp));
+    host().showMessage(lang::pick(lang::msg::kSmtpFileGenerated, language));
 }
 
 }  // namespace qm::smtp

@@ -60,20 +60,20 @@ public:
     SmtpPage(ui::Host& host, app::AppState& state, const SmtpVariant& variant);
 
     void onInit() override;
+    int messageLanguage() const override { return state_.languageIndex; }
     void onNotify(int id, ui::Notify what) override;
 
     const SmtpVariant& variant() const { return variant_; }
     bool autoMode() const { return choice_.autoMode(); }
 
 private:
+    // A text record's edit; its limit is the edit's own.
     struct TextField {
         int id;       // 0: the sender user name, which the writer derives
-        int limit;    // code page 936 bytes
         int labelId;  // names the field in messages
     };
     // The ten texts in record order.
     static std::vector<TextField> makeTextFields(const SmtpVariant& variant);
-    const TextField* textField(int id) const;
 
     const std::string& text(int id) const { return dialog().control(id).text(); }
     int selection(int id) const { return dialog().control(id).selection(); }
@@ -88,7 +88,6 @@ private:
     app::AppState& state_;
     const SmtpVariant& variant_;
     mms::OperatorChoice choice_;
-    mms::ByteLimitedEdits edits_;
     const std::vector<TextField> fields_;
     uint32_t picturesPerDay_ = 0;
 };

@@ -6,9 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "lang/Messages.h"
 #include "ui/DialogTemplate.h"
 
 namespace qm::ui {
+
+// Why an edit refuses a text typed or pasted into it.
+enum class InputRefusal {
+    None,
+    TooLong,       // over the edit's limit
+    NotDigits,     // a digits-only edit and a character other than 0-9
+    NotPlainText,  // a control character (tab, line break, NUL, ESC ...) or malformed UTF-8
+};
 
 class Control {
 public:
@@ -36,13 +45,29 @@ public:
     void setVisible(bool on) { visible_ = on; }
 
     unsigned styles() const { return styles_; }
+
+    // The input rules of an edit, the same for every caller: no control characters, digits
+    // only where the style says so, and at most maxLength() in lengthUnit() (0: no limit).
     int maxLength() const { return maxLength_; }
+    void setMaxLength(int maxLength) { maxLength_ = maxLength; }
+    LengthUnit lengthUnit() const { return lengthUnit_; }
+    // The text's length in the edit's unit; -1 when it is not well-formed UTF-8.
+    int inputLength(const std::string& text) const;
+    // Whether the edit takes this text in place of the one it shows. A text shorter than the
+    // one shown is taken even when over the limit: the limit may have shrunk under it.
+    InputRefusal refusal(const std::string& text) const;
+    // The message for a text over the limit, with the limit for %d; a field may name its
+    // limit in its own words (phone numbers), else it is the general one.
+    const lang::MessagePair& limitMessage() const;
+    void setLimitMessage(const lang::MessagePair& message) { limitMessage_ = &message; }
 
 private:
     int id_;
     ControlKind kind_;
     unsigned styles_;
     int maxLength_;
+    LengthUnit lengthUnit_;
+    const lang::MessagePair* limitMessage_ = nullptr;
     std::string text_;
     std::vector<std::string> entries_;
     int selection_ = -1;

@@ -12,7 +12,7 @@ enum class ControlKind { Label, Button, Edit, List, Group, Icon };
 // Style bits of a control.
 enum Style : unsigned {
     kNoStyle = 0,
-    kDigitsOnly = 1u << 0,  // edit accepts digits only
+    kDigitsOnly = 1u << 0,  // edit takes the digits 0-9 only
     kReadOnly = 1u << 1,    // edit starts read-only
     kCentred = 1u << 2,     // text centred
     kPassword = 1u << 3,    // edit hides its characters
@@ -28,13 +28,18 @@ struct Rect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+// What an edit's length limit counts: characters, or the bytes the text takes in code page
+// 936 (the record field it fills).
+enum class LengthUnit { Characters, Cp936Bytes };
+
 struct ControlTemplate {
     int id = 0;  // 0 or negative: decoration without an id (frames, colon labels)
     ControlKind kind = ControlKind::Label;
     std::string text;  // UTF-8
     Rect rect;         // dialog units
     unsigned styles = kNoStyle;
-    int maxLength = 0;  // edits: characters at most, 0 = unlimited
+    int maxLength = 0;  // edits: longest text in lengthUnit, 0 = unlimited
+    LengthUnit lengthUnit = LengthUnit::Characters;
 };
 
 // What Enter does when the keyboard focus is not on a button (on a button it presses it).

@@ -1,5 +1,7 @@
 #include "ui/Page.h"
 
+#include "lang/Languages.h"
+
 namespace qm::ui {
 
 void Page::onNotify(int id, Notify what) {
@@ -19,11 +21,41 @@ void Page::userSelect(int id, int index) {
     onNotify(id, Notify::SelectionChanged);
 }
 
+int Page::messageLanguage() const { return lang::kEnglish; }
+
 void Page::userType(int id, std::string text) {
     Control& c = dialog_.control(id);
     if (!c.enabled() || c.readOnly()) return;
+    if (const InputRefusal why = c.refusal(text); why != InputRefusal::None) {
+        refuse(id, why);
+        return;
+    }
+    if (text != c.text()) told_.erase(id);
     c.setText(std::move(text));
     onNotify(id, Notify::TextChanged);
+}
+
+// One message per refused field until its text changes or the focus leaves it: a user who
+// holds a key down or pastes twice is told once, not once per character.
+void Page::refuse(int id, InputRefusal why) {
+    if (told_.count(id)) return;
+    const int language = messageLanguage();
+    const Control& c = dialog_.control(id);
+    switch (why) {
+        case InputRefusal::TooLong:
+            host_.showMessage(lang::format(lang::pick(c.limitMessage(), language), c.maxLength()));
+            break;
+        case InputRefusal::NotDigits:
+            host_.showMessage(lang::pick(lang::msg::kInputDigitsOnly, language));
+            break;
+        case InputRefusal::NotPlainText:
+            host_.showMessage(lang::pick(lang::msg::kInputControlCharacter, language));
+            break;
+        case InputRefusal::None:
+            return;
+    }
+    // After the message: a window loses and regains the focus while the message is shown.
+    told_.insert(id);
 }
 
 void Page::userEnter(int focusedButton) {

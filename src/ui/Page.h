@@ -3,6 +3,7 @@
 // A backend (or a test) calls the user* functions; they update the model as the widget
 // already shows it, then run the page's handler.
 
+#include <set>
 #include <string>
 
 #include "ui/Dialog.h"
@@ -31,16 +32,27 @@ public:
     // User actions, as a backend forwards them.
     void userClick(int id);
     void userSelect(int id, int index);
+    // The text an edit shows after the user typed or pasted. The edit's input rules decide
+    // first: a text it refuses leaves the edit as it was and is told once (see userLeave).
     void userType(int id, std::string text);
+    // The keyboard focus left a control: its next refusal is told again.
+    void userLeave(int id) { told_.erase(id); }
     // Enter with the keyboard focus on the button focusedButton (0: on no button): presses
     // that button; elsewhere does what the template's EnterKey says.
     void userEnter(int focusedButton = 0);
     // Escape and the close box: the Cancel action.
     void userCancel() { userClick(kIdCancel); }
 
+protected:
+    // The language of the page's messages (LanguageIndex).
+    virtual int messageLanguage() const;
+
 private:
+    void refuse(int id, InputRefusal why);
+
     Dialog dialog_;
     Host& host_;
+    std::set<int> told_;  // edits whose refusal was told while they kept text and focus
 };
 
 }  // namespace qm::ui

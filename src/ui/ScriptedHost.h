@@ -19,6 +19,13 @@ public:
     using Step = std::function<void(Page&)>;
 
     void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showNote(const std::string& text) override {
+        messages.push_back(text);
+        notes.push_back(text);
+    }
+    void fileWritten(const std::string& folder, const std::string& fileName) override {
+        written.push_back(folder + "/" + fileName);
+    }
     std::optional<std::string> pickFolder(const std::string& current) override;
     LocalTime now() override { return clock; }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
@@ -26,7 +33,9 @@ public:
     // cancelled, so a missing step can never hang a test.
     int runModal(Page& page) override;
 
-    std::vector<std::string> messages;
+    std::vector<std::string> messages;  // every message, notes included
+    std::vector<std::string> notes;     // the messages that refused nothing
+    std::vector<std::string> written;   // folder/name of each file a page wrote
     std::vector<std::string> openedUrls;
     std::deque<std::optional<std::string>> folderAnswers;  // nullopt = cancelled
     std::vector<std::string> pickerStarts;  // the folder the chooser was opened at, each time

@@ -32,8 +32,6 @@ std::string toUtf8(const wxString& s) {
     return std::string(b.data(), b.length());
 }
 
-bool isDigits(wxUniChar c) { return c >= '0' && c <= '9'; }
-
 // The size the toolkit asks for to draw a widget's present content, without the size
 // that the layout forced on it.
 wxSize naturalSize(const wxWindow* window) {
@@ -158,10 +156,14 @@ wxWindow* PageWindow::create(const ui::ControlTemplate& c, const wxRect& r) {
             if (c.styles & ui::kPassword) style |= wxTE_PASSWORD;
             if (c.styles & ui::kCentred) style |= wxTE_CENTRE;
             auto* edit = new wxTextCtrl(content_, id, wxString(), r.GetPosition(), r.GetSize(), style);
-            if (c.maxLength > 0) edit->SetMaxLength(static_cast<unsigned long>(c.maxLength));
             if (c.styles & ui::kReadOnly) edit->SetEditable(false);
-            if (c.styles & ui::kDigitsOnly) edit->Bind(wxEVT_CHAR, &PageWindow::onDigitsChar, this);
-            if (c.id > 0) edit->Bind(wxEVT_TEXT, &PageWindow::onText, this);
+            // No native limit or digits-only filter: every keystroke and paste goes to the
+            // page, whose input rules decide and say why they refuse.
+            if (c.id > 0) {
+                edit->Bind(wxEVT_TEXT, &PageWindow::onText, this);
+                edit->Bind(wxEVT_KILL_FOCUS, &PageWindow::onEditFocus, this);
+                edit->Bind(wxEVT_SET_FOCUS, &PageWindow::onEditFocus, this);
+            }
             return edit;
         }
         case ControlKind::List: {
@@ -212,7 +214,15 @@ void PageWindow::pushControl(const ui::Control& c, Widget& w) {
         case ControlKind::Edit: {
             auto* edit = static_cast<wxTextCtrl*>(w.window);
             const wxString want = fromUtf8(c.text());
-            if (edit->GetValue() != want) edit->ChangeValue(want);
+            const wxString shown = edit->GetValue();
+            if (shown != want) {
+                // The caret keeps its distance from the end: a refused insertion leaves it
+                // where it was before the insertion.
+                const long fromEnd = static_cast<long>(shown.length()) - edit->GetInsertionPoint();
+                edit->ChangeValue(want);
+                const long length = static_cast<long>(want.length());
+                edit->SetInsertionPoint(std::clamp(length - fromEnd, 0L, length));
+            }
             if (w.editable == c.readOnly()) {
                 w.editable = !c.readOnly();
                 edit->SetEditable(w.editable);
@@ -263,35 +273,18 @@ void PageWindow::onChoice(wxCommandEvent& event) {
 void PageWindow::onText(wxCommandEvent& event) {
     if (!accepting()) return;
     auto* edit = static_cast<wxTextCtrl*>(event.GetEventObject());
-    const int id = event.GetId();
-    wxString value = edit->GetValue();
-    if (page_.dialog().control(id).styles() & ui::kDigitsOnly) {
-        // Whatever arrived by paste or drop: keep the digits only.
-        wxString digits;
-        for (wxUniChar ch : value)
-            if (isDigits(ch)) digits += ch;
-        if (digits != value) {
-            const long caret = edit->GetInsertionPoint() - static_cast<long>(value.length() - digits.length());
-            pushing_ = true;
-            edit->ChangeValue(digits);
-            edit->SetInsertionPoint(std::clamp(caret, 0L, static_cast<long>(digits.length())));
-            pushing_ = false;
-            value = digits;
-        }
-    }
-    page_.userType(id, toUtf8(value));
+    page_.userType(event.GetId(), toUtf8(edit->GetValue()));
     afterUserAction();
 }
 
-void PageWindow::onDigitsChar(wxKeyEvent& event) {
-    const wxChar ch = event.GetUnicodeKey();
-    // Editing and navigation keys and shortcuts pass; of the printable characters only digits.
-    if (ch == WXK_NONE || ch < WXK_SPACE || ch == WXK_DELETE || event.ControlDown() ||
-        event.AltDown() || isDigits(ch)) {
-        event.Skip();
-        return;
-    }
-    wxBell();
+// The user moved between an edit and another control of the page: the edit's next refusal is
+// told again. The focus going to a message box and back is not the user leaving.
+void PageWindow::onEditFocus(wxFocusEvent& event) {
+    event.Skip();  // the toolkit still needs it
+    wxWindow* other = event.GetWindow();
+    const bool withinPage = other != nullptr && other != event.GetEventObject() &&
+                            wxGetTopLevelParent(other) == this;
+    if (withinPage && !page_.dialog().ended()) page_.userLeave(event.GetId());
 }
 
 void PageWindow::onCharHook(wxKeyEvent& event) {

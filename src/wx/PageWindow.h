@@ -59,7 +59,7 @@ private:
     void onButton(wxCommandEvent& event);
     void onChoice(wxCommandEvent& event);
     void onText(wxCommandEvent& event);
-    void onDigitsChar(wxKeyEvent& event);
+    void onEditFocus(wxFocusEvent& event);
     void onCharHook(wxKeyEvent& event);
     void onClose(wxCloseEvent& event);
 

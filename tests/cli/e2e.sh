@@ -288,30 +288,128 @@ inspect_padding)
   ;;
 generate_round_trip)
   # Every page generate --help lists (every page the factory builds): generate with values off
-  # their initial ones, read them back with inspect --settings, generate again: the same bytes
-  # (the clock is frozen, so it matches too).
+  # their initial ones, a value of its own in every text field, read them back with
+  # inspect --settings --show-passwords, generate again: the same bytes (the clock is frozen, so
+  # it matches too), and every value given is read back as given. The MMS and SMTP pages go once
+  # in Manual mode (every text counts) and once in Auto mode (country and operator).
   need_faketime
-  pages=$("$CLI" generate --help | sed -n 's/^\([a-z]*\.dat\), page \([0-9]*\) (models \([0-9]*\).*/\1 \2 \3/p')
+  pages=$("$CLI" generate --help | awk '
+    function flush() { if (head != "") print head, keys, (texts == "" ? "-" : texts) }
+    /^[a-z]*\.dat, page / { flush(); model = $5; gsub(/[^0-9]/, "", model)
+                            head = substr($1, 1, length($1) - 1) " " $3 " " model; keys = texts = ""; next }
+    head != "" && /^  [a-z]/ { keys = keys "," $1; if ($2 == "text") texts = texts "," $1 }
+    END { flush() }')
   [ -n "$pages" ] || fail "generate --help lists no pages"
-  while read -r file page model; do
-    dir=$tmp/$page-$model/$file
-    mkdir -p "$dir/a" "$dir/b"
+  menu='language = "Deutsch"\ninterval = "30s"\ntimer1 = "06:30-18:45"\ntimer2 = "off 20:15-21:30"\ntime_lapse = "off 01:02:03"\nserial = "Z09A"\nvideo_length = 20'
+  mms_manual='mode = "Manual"\nurl = "http://mms.example.net"\napn = "cmwap"\ngateway = "10.0.0.172"\nport = "80"\naccount = "mmsuser"\npassword = "mmspass"\nphone1 = "13800000001"\nemail = "cam@example.com"\nphone2 = "13900000002"\nphone3 = "13700000003"\npictures_per_day = 12'
+  mms_auto='mode = "Auto"\ncountry = "Deutschland"\nphone1 = "13800000001"\nemail = "cam@example.com"'
+  smtp_manual='mode = "Manual"\napn = "gprs.example"\naccount = "gprsuser"\npassword = "gprspass"\nserver = "smtp.example.com"\nport = "25"\nsender_email = "cam@example.com"\nsender_password = "mailpass"\nrecipient = "me@example.com"\nphone = "13800000004"\npictures_per_day = 7'
+  smtp_auto='country = "Deutschland"\nserver = "smtp.example.com"\nport = "25"\nsender_email = "cam@example.com"\nsender_password = "secret"\nrecipient = "me@example.com"\nphone = "13800000000"\npictures_per_day = 7'
+  while read -r file page model keys texts; do
     case $file in
-    menu.dat) extra='language = "Deutsch"\ninterval = "30s"\ntimer1 = "06:30-18:45"\ntime_lapse = "off 01:02:03"\nserial = "Z09A"\nvideo_length = 20' ;;
-    setup.dat) extra='mode = "Manual"\nurl = "http://mms.example.net"\napn = "cmwap"\ngateway = "10.0.0.172"\nport = "80"\nphone1 = "13800000000"\nemail = "cam@example.com"\nphone2 = "13900000000"\npictures_per_day = 12' ;;
-    smtp.dat) extra='country = "Deutschland"\nserver = "smtp.example.com"\nport = "25"\nsender_email = "cam@example.com"\nsender_password = "secret"\nrecipient = "me@example.com"\nphone = "13800000000"\npictures_per_day = 7' ;;
+    menu.dat) variants=("$menu")
+      # The camera's wireless password is a setting like any other, not a secret.
+      [[ $keys, == *,wireless_password,* ]] && variants[0]+='\nwireless_password = "4821"' ;;
+    setup.dat) variants=("$mms_manual" "$mms_auto") ;;
+    smtp.dat) variants=("$smtp_manual" "$smtp_auto") ;;
     esac
-    printf 'model = %s\nfile = "%s"\n%b\n' "$model" "$file" "$extra" >"$dir/in.toml"
-    out=$(faketime -f '2024-05-06 07:08:09' "$CLI" generate "$dir/in.toml" --out "$dir/a" 2>&1) ||
-      fail "page $page: generate refused: $out"
-    "$CLI" inspect --settings --model "$model" "$dir/a/$file" >"$dir/back.toml" ||
-      fail "page $page: inspect --settings failed"
-    out=$(faketime -f '2024-05-06 07:08:09' "$CLI" generate "$dir/back.toml" --out "$dir/b" 2>&1) ||
-      fail "page $page: generate of the read-back settings refused: $out"
-    cmp "$dir/a/$file" "$dir/b/$file" || fail "page $page: round trip changed $file"
-    grep -q "^serial = 'Z09A'\|^url = \|^server = " "$dir/back.toml" ||
-      fail "page $page: the read-back settings lack a key given: $(cat "$dir/back.toml")"
+    for v in "${!variants[@]}"; do
+      dir=$tmp/$page-$model/$file/$v
+      mkdir -p "$dir/a" "$dir/b"
+      printf 'model = %s\nfile = "%s"\n%b\n' "$model" "$file" "${variants[$v]}" >"$dir/in.toml"
+      out=$(faketime -f '2024-05-06 07:08:09' "$CLI" generate "$dir/in.toml" --out "$dir/a" 2>&1) ||
+        fail "page $page: generate refused: $out"
+      "$CLI" inspect --settings --show-passwords --model "$model" "$dir/a/$file" >"$dir/back.toml" ||
+        fail "page $page: inspect --settings failed"
+      out=$(faketime -f '2024-05-06 07:08:09' "$CLI" generate "$dir/back.toml" --out "$dir/b" 2>&1) ||
+        fail "page $page: generate of the read-back settings refused: $out"
+      cmp "$dir/a/$file" "$dir/b/$file" || fail "page $page: round trip changed $file"
+      while IFS= read -r line; do
+        grep -qxF -- "${line//\"/\'}" "$dir/back.toml" ||
+          fail "page $page: '$line' not read back as given: $(cat "$dir/back.toml")"
+      done <"$dir/in.toml"
+    done
+    # Every text field the page has is given a value of its own above.
+    for key in ${texts//,/ }; do
+      [ "$key" = - ] || grep -q "^$key = " "$tmp/$page-$model/$file/0/in.toml" ||
+        fail "page $page: the round trip gives the text key $key no value"
+    done
   done <<<"$pages"
+  ;;
+inspect_settings_passwords)
+  # inspect --settings leaves the password keys out, names them in a comment with the way to
+  # include them, and shows them with --show-passwords. The camera's wireless password is a
+  # setting, not a secret: it stays.
+  mkdir "$tmp/card"
+  while IFS='|' read -r file model settings left_out secrets kept; do
+    printf 'model = %s\nfile = "%s"\n%b\n' "$model" "$file" "$settings" >"$tmp/in.toml"
+    out=$("$CLI" generate "$tmp/in.toml" --out "$tmp/card" 2>&1) || fail "generate $file: $out"
+    out=$("$CLI" inspect --settings --model "$model" "$tmp/card/$file")
+    expect_eq 0 "$?" "$file: exit status"
+    for secret in $secrets; do
+      if grep -q "$secret" <<<"$out"; then fail "$file: password \"$secret\" shown: $out"; fi
+    done
+    if [ -n "$left_out" ]; then
+      expect_contains "$out" "# Passwords left out: $left_out; add --show-passwords to include them"
+    elif grep -q "left out" <<<"$out"; then
+      fail "$file: a comment on passwords left out, with none left out: $out"
+    fi
+    expect_contains "$out" "$kept"
+    out=$("$CLI" inspect --settings --show-passwords --model "$model" "$tmp/card/$file")
+    expect_eq 0 "$?" "$file --show-passwords: exit status"
+    for secret in $secrets; do expect_contains "$out" "'$secret'"; done
+    if grep -q "left out" <<<"$out"; then fail "$file: passwords left out with --show-passwords"; fi
+  done <<'CASES'
+setup.dat|16|mode = "Manual"\naccount = "mmsuser"\npassword = "mmspass"\nurl = "http://mms.example.net"\napn = "cmwap"\ngateway = "10.0.0.172"\nport = "80"\nphone1 = "13800000001"|password|mmspass|account = 'mmsuser'
+smtp.dat|16|mode = "Manual"\napn = "gprs.example"\npassword = "gprspass"\nsender_password = "mailpass"\nserver = "smtp.example.com"\nport = "25"\nsender_email = "cam@example.com"\nrecipient = "me@example.com"|password, sender_password|gprspass mailpass|apn = 'gprs.example'
+menu.dat|14|serial = "Z09A"\nwireless_password = "4821"|||wireless_password = '4821'
+CASES
+  ;;
+generate_settings_unread)
+  # A settings file that cannot be read, or is over 1 MiB, is refused before it is parsed: exit 1,
+  # a message saying which, nothing written. One of exactly 1 MiB is read.
+  padded() {  # size file: valid settings, padded with a comment to the size
+    local start='model = 16\nfile = "menu.dat"\n#'
+    { printf '%b' "$start"; head -c $(($1 - $(printf '%b' "$start" | wc -c) - 1)) /dev/zero | tr '\0' x
+      echo; } >"$2"
+    expect_eq "$1" "$(stat -c %s "$2")" "size of $2"
+  }
+  padded 1048577 "$tmp/over.toml"
+  padded 1048576 "$tmp/limit.toml"
+  mkdir "$tmp/out" "$tmp/folder.toml"
+  while IFS='|' read -r settings message; do
+    err=$("$CLI" generate "$settings" --out "$tmp/out" 2>&1 >/dev/null)
+    expect_eq 1 "$?" "exit status for $settings"
+    expect_contains "$err" "quillmark-cli: $settings: $message"
+    [ -z "$(ls -A "$tmp/out")" ] || fail "written for $settings: $(ls -A "$tmp/out")"
+  done <<CASES
+$tmp/over.toml|too large for a settings file: the limit is 1048576 bytes (1 MiB)
+$tmp/folder.toml|read error: Is a directory
+$tmp/absent.toml|read error: No such file or directory
+CASES
+  out=$("$CLI" generate "$tmp/limit.toml" --out "$tmp/out" 2>&1) || fail "a file of 1 MiB refused: $out"
+  [ -f "$tmp/out/menu.dat" ] || fail "a file of 1 MiB: nothing written"
+  ;;
+generate_settings_eio)
+  command -v fiu-run >/dev/null || skip "fiu-run not installed"
+  skip_under_sanitizer "$CLI" "fault injection"
+  printf 'model = 16\nfile = "menu.dat"\n' >"$tmp/s.toml"
+  mkdir "$tmp/out"
+  err=$(fiu-run -x -c 'enable name=posix/io/rw/read,failinfo=5' \
+    "$CLI" generate "$tmp/s.toml" --out "$tmp/out" 2>&1 >/dev/null)
+  expect_eq 1 "$?" "exit status"
+  expect_contains "$err" "quillmark-cli: $tmp/s.toml: read error: Input/output error"
+  expect_eq "" "$(ls -A "$tmp/out")" "folder content"
+  ;;
+generate_out_empty)
+  # An empty --out is a usage error: nothing is written, neither here nor in the home folder.
+  printf 'model = 16\nfile = "menu.dat"\n' >"$tmp/s.toml"
+  mkdir "$tmp/here" "$tmp/home"
+  err=$(cd "$tmp/here" && HOME=$tmp/home "$CLI" generate "$tmp/s.toml" --out "" 2>&1 >/dev/null)
+  expect_eq 2 "$?" "exit status"
+  expect_contains "$err" "quillmark-cli: generate --out: the folder name is empty"
+  expect_eq "" "$(ls -A "$tmp/here")" "files written in the working folder"
+  expect_eq "" "$(ls -A "$tmp/home")" "files written in the home folder"
   ;;
 generate_help_operators)
   # generate --help lists the operators country by country: every pair it lists is taken by
@@ -349,15 +447,39 @@ generate_clock)
   expect_eq " 15 6 7 8 9 10" "$(od -An -tu1 -j14 -N6 "$tmp/b/menu.dat" | tr -s ' ')" "clock bytes"
   ;;
 generate_refused)
-  # Inputs the page or the vocabulary refuses: exit 1, a message on stderr, nothing written.
+  # Inputs the page or the vocabulary refuses, whatever the caller: exit 1, a message on
+  # stderr naming the key where there is one, nothing written, the card's old files untouched.
   while IFS='|' read -r settings message; do
     rm -rf "$tmp/out"; mkdir "$tmp/out"
+    for f in menu.dat setup.dat smtp.dat; do echo "old $f" >"$tmp/out/$f"; done
     printf '%b\n' "$settings" >"$tmp/bad.toml"
     err=$("$CLI" generate "$tmp/bad.toml" --out "$tmp/out" 2>&1 >/dev/null)
     expect_eq 1 "$?" "exit status for: $settings"
     expect_contains "$err" "$message"
-    [ -z "$(ls -A "$tmp/out")" ] || fail "written for '$settings': $(ls -A "$tmp/out")"
+    for f in menu.dat setup.dat smtp.dat; do
+      expect_eq "old $f" "$(cat "$tmp/out/$f")" "$f after '$settings'"
+    done
+    expect_eq "menu.dat setup.dat smtp.dat" "$(ls -A "$tmp/out" | xargs)" "files after '$settings'"
   done <<'CASES'
+model = 16\nfile = "menu.dat"\nvideo_length = -5|video_length = "-5": the page refused it: Only the digits 0-9
+model = 11\nfile = "menu.dat"\nlongitude_degrees = -122|longitude_degrees = "-122": the page refused it
+model = 11\nfile = "menu.dat"\nlatitude_degrees = 4294967296|latitude_degrees = "4294967296": the page refused it: Please enter a whole number.
+model = 16\nfile = "menu.dat"\nvideo_length = 75|between 1 and 60
+model = 14\nfile = "menu.dat"\nwireless_password = "95508"|wireless_password = "95508": the page refused it: The max allowable number of characters is 4!
+model = 14\nfile = "menu.dat"\nwireless_password = "abcd"|wireless_password = "abcd": the page refused it: Only the digits
+model = 14\nfile = "menu.dat"\nwireless_password = "１２３４"|the page refused it: Only the digits
+model = 14\nfile = "menu.dat"\nwireless_password = "on"|wireless_password = "on": the page refused it
+model = 4\nfile = "setup.dat"\nmode = "Manual"\nport = "80ab"|port = "80ab": the page refused it: Only the digits
+model = 4\nfile = "smtp.dat"\nport = "abc"|port = "abc": the page refused it: Only the digits
+model = 4\nfile = "setup.dat"\nmode = "Manual"\nurl = "http://x.y"\napn = "cmwap"\ngateway = "10.0.0.172"\nport = "70000"\nphone1 = "13800000000"|Port Error(1-65535)
+model = 4\nfile = "smtp.dat"\nserver = "smtp.x.y"\nport = "70000"\nsender_email = "a@x.y"\nsender_password = "pw"\nrecipient = "b@x.y"|Port (1-65535)
+model = 4\nfile = "setup.dat"\nphone1 = "1234567890123"|The max allowable number of digits phone 12!
+model = 4\nfile = "setup.dat"\nmode = "Manual"\napn = "cm\\u0000wap"|apn = "cm\x00wap": the page refused it: Only text on one line
+model = 16\nfile = "menu.dat"\nimage_size = "\\u001b[31m99MP"|image_size = "\x1B[31m99MP": is none of
+model = 16\nfile = "menu.dat"\nimage_size = "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxYYYYYYYY"|image_size = "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...": is none of
+model = 4294967312\nfile = "menu.dat"|the settings need model = N (1..17), not 4294967312
+model = 0\nfile = "menu.dat"|the settings need model
+model = 4\nfile = "smtp.dat"\ntv_mode = 3|tv_mode: no such key for smtp.dat
 model = 16\nfile = "menu.dat"\ninterval = "0m"|the page made it "1"
 model = 16\nfile = "menu.dat"\ntimer1 = "30:00-18:45"|0
 model = 16\nfile = "menu.dat"\nimage_size = "99MP"|is none of "5MP"
@@ -371,6 +493,27 @@ model = 1\nfile = "setup.dat"\nphone1 = "13800000000"\nurl = "http://x"|counts o
 model = 1\nfile = "smtp.dat"|has no page that writes smtp.dat
 model = [1]\nfile = "menu.dat"|must be a number or a text
 model = 16\nfile = "menu.dat|quillmark-cli:
+CASES
+  ;;
+generate_values_as_meant)
+  # Values as a user means them: list entries without regard to case or blanks, the wireless
+  # password's forms (an empty text is an emptied edit), and a note that refuses nothing.
+  while IFS='|' read -r settings expected; do
+    rm -rf "$tmp/out"; mkdir "$tmp/out"
+    printf '%b\n' "$settings" >"$tmp/in.toml"
+    out=$("$CLI" generate "$tmp/in.toml" --out "$tmp/out" 2>&1) || fail "refused: $settings: $out"
+    file=$(sed -n 's/^file = "\(.*\)"/\1/p' "$tmp/in.toml")
+    model=$(sed -n 's/^model = //p' "$tmp/in.toml")
+    back=$("$CLI" inspect --settings --model "$model" "$tmp/out/$file")
+    expect_contains "$back"$'\n'"$out" "$expected"
+  done <<'CASES'
+model = 4\nfile = "setup.dat"\nnumbers = "  domestic"\nphone1 = "13800000000"|numbers = 'Domestic '
+model = 4\nfile = "setup.dat"\nnumbers = "International"\nphone1 = "+8613800000000"|Phone number will not be displayed in the camera setup menu
+model = 14\nfile = "menu.dat"\nwireless_password = ""|wireless_password = '0000'
+model = 14\nfile = "menu.dat"\nwireless_password = "12"|wireless_password = '1200'
+model = 14\nfile = "menu.dat"\nwireless_password = "OFF "|wireless_password = 'off'
+model = 14\nfile = "menu.dat"\nwireless_password = "off 12"|wireless_password = 'off 1200'
+model = 16\nfile = "menu.dat"\nimage_size = " 12mp "|image_size = '12MP'
 CASES
   ;;
 inspect_settings_fixtures)

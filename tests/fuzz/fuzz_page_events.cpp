@@ -4,6 +4,7 @@
 // QM_FUZZ_PAGE (its template number); QM_FUZZ_LIST_PAGES=1 prints the pages the factory
 // builds, one a line, and exits. Besides no crash and no sanitizer report it checks after
 // every action that
+//   - an edit holds only what its input rules allow (the pages decide, not the window);
 //   - every card file in reach passes its reader (texts within their fields included) and
 //     no temporary file is left;
 //   - a success message only follows a valid file on disk.
@@ -26,6 +27,7 @@
 #include "core/MenuFile.h"
 #include "core/Readers.h"
 #include "core/SafeWriter.h"
+#include "lang/Cp936.h"
 #include "lang/Messages.h"
 #include "program/PageFactory.h"
 #include "ui/DataExchange.h"
@@ -77,22 +79,34 @@ const std::vector<std::string> kPieces = {
     "http://", ":", "\\", "中", "文", "，", "é", "ł", "ß", "ğ", "😀", "\t", "\x7f", "\xc2\x85",
 };
 
-std::string typedText(Input& in, const ui::Control& edit) {
-    const bool digitsOnly = edit.styles() & ui::kDigitsOnly;
-    // Mostly short texts; now and then one far beyond any field.
-    const int pieces = in.next() % 8 == 0 ? 40 + in.next() : in.next() % 24;
+// What arrives from a keyboard or a paste, unfiltered: the page's input rules must decide.
+// Mostly pieces, short texts; now and then one far beyond any field, or raw bytes.
+std::string typedText(Input& in) {
     std::string text;
-    int characters = 0;
-    for (int i = 0; i < pieces; ++i) {
-        const std::string& piece = in.pick(kPieces);
-        if (digitsOnly && piece.find_first_not_of("0123456789") != std::string::npos) continue;
-        const int length = ui::utf8Length(piece);
-        // The widget takes no more characters than its limit.
-        if (edit.maxLength() > 0 && characters + length > edit.maxLength()) break;
-        text += piece;
-        characters += length;
+    if (in.next() % 16 == 0) {
+        for (int n = in.next() % 48; n > 0; --n) text += static_cast<char>(in.next());
+        return text;
     }
+    const int pieces = in.next() % 8 == 0 ? 40 + in.next() : in.next() % 24;
+    for (int i = 0; i < pieces; ++i) text += in.pick(kPieces);
     return text;
+}
+
+// An edit's text after the user typed: within its rules, or the text it had.
+void checkTyped(const ui::Control& edit, const std::string& before) {
+    const std::string& now = edit.text();
+    if (now == before) return;
+    const bool digitsOnly = edit.styles() & ui::kDigitsOnly;
+    std::u32string characters;
+    check(lang::decodeUtf8Text(now, characters), "an edit took malformed UTF-8");
+    for (char32_t c : characters) {
+        check(!(c < 0x20 || (c >= 0x7F && c <= 0x9F)), "an edit took a control character");
+        check(!digitsOnly || (c >= U'0' && c <= U'9'), "a digits-only edit took another character");
+    }
+    // A limit that shrank under a text lets it be shortened, not lengthened.
+    const int length = edit.inputLength(now);
+    check(edit.maxLength() == 0 || length <= edit.maxLength() || length < edit.inputLength(before),
+          "an edit took a text over its limit");
 }
 
 // Where the page can write: the working folder (a folder text without "/" names a folder
@@ -192,7 +206,9 @@ void act(Input& in, ui::Page& page, ui::ScriptedHost& host) {
             const auto edits = controlsWhere(d, ui::ControlKind::Edit, true);
             if (edits.empty()) return;
             const int id = in.pick(edits);
-            page.userType(id, typedText(in, d.control(id)));
+            const std::string before = d.control(id).text();
+            page.userType(id, typedText(in));
+            checkTyped(d.control(id), before);
             return;
         }
         case 6:

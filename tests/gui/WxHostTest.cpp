@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/stattext.h>
@@ -114,7 +115,7 @@ TEST(WxHost, BuildsTheWindowFromTheModelAndMirrorsItBothWays) {
                   hiddenAtStart = widget<wxWindow>(kHidden)->IsShown();
                   guitest::focus(widget<wxTextCtrl>(kDigits));
               })
-        .then("type into the digits edit", [] { guitest::type("12a3"); })
+        .then("type into the digits edit", [] { guitest::type("123"); })
         .until("digits echoed", [&] { return page.dialog().edit(kDigits).text() == "123" && label(kEcho) == "n=123"; })
         .then("select the third entry", [] {
             guitest::focus(widget<wxChoice>(kChoice));
@@ -146,6 +147,64 @@ TEST(WxHost, BuildsTheWindowFromTheModelAndMirrorsItBothWays) {
     EXPECT_EQ(background, wxColour(111, 153, 224));
     EXPECT_FALSE(hiddenAtStart);
     EXPECT_EQ(page.dialog().list(kChoice).selection(), 2);
+}
+
+// The text of the message box on top, empty while none is.
+wxString shownMessage(const WxHost& host) {
+    wxDialog* d = guitest::topModal();
+    if (d == nullptr || d == host.activeWindow() || d->GetTitle() != "Quillmark") return {};
+    for (wxWindow* child : d->GetChildren())
+        if (auto* text = dynamic_cast<wxStaticText*>(child)) return text->GetLabel();
+    return {};
+}
+
+// The window blocks nothing itself: a letter typed into a digits-only edit and a paste over
+// a limit reach the page, whose rules refuse them; the edit shows what it had, and a message
+// says why (once, until the edit changes or the focus leaves it).
+TEST(WxHost, RefusedInputLeavesTheEditAsItWasAndSaysWhy) {
+    WxHost host;
+    TestPage page(host);
+    Script script;
+    wxString letterMessage, pasteMessage;
+    wxString afterLetter, afterPaste;
+    script.until("page shown", [] { return titled("Test page") && widget<wxTextCtrl>(kDigits); })
+        .then("type digits", [] {
+            guitest::focus(widget<wxTextCtrl>(kDigits));
+            guitest::type("12");
+        })
+        .until("digits taken", [&] { return page.dialog().edit(kDigits).text() == "12"; })
+        // Actions that open a message run after the script's step: a modal loop inside the
+        // step would hold up the script's timer.
+        .then("type a letter", [] { wxTheApp->CallAfter([] { guitest::type("a"); }); })
+        .until("message shown", [&] { return !(letterMessage = shownMessage(host)).empty(); })
+        .then("OK", [] { guitest::key(WXK_RETURN); })
+        .until("back in the page", [&] { return titled("Test page"); })
+        .then("leave the edit: its next refusal is told again", [&] {
+            afterLetter = widget<wxTextCtrl>(kDigits)->GetValue();
+            guitest::focus(widget<wxTextCtrl>(kFree));
+        })
+        .until("focus left", [] { return wxWindow::FindFocus() == widget<wxTextCtrl>(kFree); })
+        .then("paste far over the limit", [&] {
+            // Seven characters inserted in one change, as a paste brings them (the clipboard
+            // itself has no owner on a bare X server).
+            guitest::focus(widget<wxTextCtrl>(kDigits));
+            widget<wxTextCtrl>(kDigits)->SetInsertionPointEnd();
+            wxTheApp->CallAfter([] { widget<wxTextCtrl>(kDigits)->WriteText("3456789"); });
+        })
+        .until("message shown", [&] { return !(pasteMessage = shownMessage(host)).empty(); })
+        .then("OK", [] { guitest::key(WXK_RETURN); })
+        .until("back in the page", [&] { return titled("Test page"); })
+        .then("read the edit", [&] { afterPaste = widget<wxTextCtrl>(kDigits)->GetValue(); })
+        .then("close", [] { guitest::key(WXK_ESCAPE); });
+    script.begin();
+    host.runModal(page);
+    script.Stop();
+    EXPECT_EQ(script.failure(), "");
+    EXPECT_EQ(letterMessage, "Only the digits 0-9 are allowed here!");
+    EXPECT_EQ(afterLetter, "12");
+    EXPECT_EQ(pasteMessage, "The max allowable number of characters is 5!");
+    EXPECT_EQ(afterPaste, "12");
+    EXPECT_EQ(page.dialog().edit(kDigits).text(), "12");
 }
 
 TEST(WxHost, EscapeAndTheCloseBoxCancelUnlessThePageRefuses) {

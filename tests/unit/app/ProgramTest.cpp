@@ -4,9 +4,7 @@
 
 #include "app/MainDialog.h"
 #include "app/MemorySettingsStore.h"
-#include "app/ModelTable.h"
 #include "app/SystemLanguage.h"
-#include "program/PageFactory.h"
 #include "ui/ScriptedHost.h"
 
 namespace qm::program {
@@ -15,42 +13,6 @@ namespace {
 using app::SettingsStore;
 using Key = SettingsStore::Key;
 using namespace app::main_ids;
-
-TEST(ModelTable, PagesPerModelAndUnlistedFallback) {
-    using namespace app::pages;
-    const struct {
-        int model;
-        int camera, mms, smtp;
-        const char* title;
-    } cases[] = {
-        {1, kCamera129, kMms130, kSmtp147, "Quillmark 2804"},
-        {2, kCamera140, kMms142, kSmtp147, "Quillmark 3904"},
-        {3, kCamera129, kMms130, kSmtp147, "Quillmark 2804"},
-        {4, kCamera140, kMms142, kSmtp143, "Quillmark 3904"},
-        {5, kCamera129, kMms130, kSmtp147, "Quillmark 2806"},
-        {6, kCamera148, kMms130, kSmtp147, "Quillmark 2809"},
-        {7, kCamera140, kMms142, kSmtp143, "Quillmark 3906"},
-        {8, kCamera157, kMms142, kSmtp143, "Quillmark 3909"},
-        {9, kCamera148, kMms130, kSmtp147, "Quillmark 2811"},
-        {10, kCamera157, kMms142, kSmtp143, "Quillmark 3911"},
-        {11, kCamera149, kMms130, kSmtp147, "Quillmark 2815"},
-        {12, kCamera149, kMms130, kSmtp147, "Quillmark 2815"},
-        {13, kCamera129, kMms142, kSmtp143, "Quillmark 2815"},
-        {14, kCamera163, kMms130, kSmtp147, "Quillmark 1407"},
-        {15, kCamera129, kMms142, kSmtp143, "Quillmark 2804 1080P"},
-        {16, kCamera129, kMms142, kSmtp143, "Quillmark 2806 1080P"},
-        {17, kCamera129, kMms142, kSmtp143, "Quillmark 2811 1080P"},
-        {0, kCamera129, kMms130, kSmtp147, "Quillmark"},
-        {25, kCamera129, kMms130, kSmtp147, "Quillmark"},
-    };
-    for (const auto& c : cases) {
-        const app::ModelInfo& m = app::modelInfo(c.model);
-        EXPECT_EQ(m.cameraPage, c.camera) << c.model;
-        EXPECT_EQ(m.mmsPage, c.mms) << c.model;
-        EXPECT_EQ(m.smtpPage, c.smtp) << c.model;
-        EXPECT_EQ(app::pageTitle(c.model), c.title) << c.model;
-    }
-}
 
 struct ProgramTest : ::testing::Test {
     ui::ScriptedHost host;

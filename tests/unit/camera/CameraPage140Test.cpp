@@ -255,7 +255,7 @@ TEST_F(CameraPage140Test, SecondTimerChecksAndSwitch) {
 TEST_F(CameraPage140Test, GenerateReadsTheControlsFirst) {
     for (const Variant& v : kVariants) {
         open(v.variant, v.model);
-        page->userType(kVideoLength, "4x");
+        page->userType(kVideoLength, "");
         page->userType(kFolder, folder.path);
         host.messages.clear();
         page->userClick(kGenerate);

@@ -181,9 +181,9 @@ TEST_F(CameraPage129Test, ExchangeStopsAtFirstFailureAndKeepsNonNumbers) {
     // A bad video length stops the read before the timer field: its new text is not taken.
     page->dialog().edit(kTimer1StartHour).setText("9");
     host.messages.clear();
-    page->userType(kVideoLength, "abc");
+    page->userType(kVideoLength, "");
     EXPECT_EQ(host.messages, std::vector<std::string>{"Please enter a whole number."});
-    EXPECT_EQ(control(kVideoLength).text(), "abc");
+    EXPECT_EQ(control(kVideoLength).text(), "");
     page->userSelect(kIntervalUnit, 1);  // reads again: the same message, and no show
     EXPECT_EQ(page->fieldValue(FieldRole::Timer1StartHour), 7u);
     EXPECT_EQ(page->fieldValue(FieldRole::VideoLength), 10u);
@@ -406,9 +406,9 @@ TEST_F(CameraPage129Test, EverySettingLandsOnItsByteAndDefaultResets) {
                                   10, 2, 3,  1,  7,  15, 19,  50, 0, 0, 0, 0, 0, 0,
                                   0,  0, 0,  0,  0,  0,  0,   0,  0, 0, 0, 0, 0, 0}));
 
-    // A non-number left in a field: Default's read complains, the reset goes on. The clock
-    // is not captured again.
-    page->userType(kVideoLength, "abc");
+    // A non-number (an emptied field) left: Default's read complains, the reset goes on. The
+    // clock is not captured again.
+    page->userType(kVideoLength, "");
     host.clock = {2030, 1, 1, 1, 1, 1};
     host.messages.clear();
     page->userType(kFolder, folder.path);

@@ -351,8 +351,9 @@ TEST_F(SmtpPageTest, LimitsCountCodePageBytes) {
                           {kModel143, kPort, 10}};
     for (const Case& c : cases) {
         open(c.model);
-        page->userType(c.id, std::string(c.limit, 'a'));
-        page->userType(c.id, std::string(c.limit + 1, 'a'));
+        const char filler = c.id == kPort ? '1' : 'a';
+        page->userType(c.id, std::string(c.limit, filler));
+        page->userType(c.id, std::string(c.limit + 1, filler));
         EXPECT_EQ(control(c.id).text().size(), c.limit) << c.id << ", model " << c.model;
     }
     // A Chinese character takes two bytes of a record.
@@ -367,7 +368,7 @@ TEST_F(SmtpPageTest, PicturesPerDay) {
     page->userType(kPictures, "120");
     EXPECT_EQ(control(kPictures).text(), "0");
     host.messages.clear();
-    page->userType(kPictures, "7x");
+    page->userType(kPictures, "");
     fillValid();
     EXPECT_EQ(generate(), Strings{"Please enter a whole number."});
     EXPECT_FALSE(written());
@@ -390,8 +391,10 @@ TEST_F(SmtpPageTest, FolderTakenAsShownAndFailedWritesSaySo) {
     EXPECT_NE(messages[0].find("the folder does not exist"), std::string::npos) << messages[0];
     EXPECT_EQ(folder.names(), Strings{});
 
+    host.messages.clear();
     page->userType(kFolder, "/" + std::string(80, 'f'));
-    EXPECT_EQ(generate(), Strings{"Please enter no more than 80 characters."});
+    EXPECT_EQ(host.messages, Strings{"The max allowable number of characters is 80!"});
+    EXPECT_EQ(control(kFolder).text(), folder.file("missing"));
     page->userType(kFolder, folder.path());
     EXPECT_EQ(generate(), Strings{kGenerated});
     EXPECT_EQ(folder.names(), Strings{"smtp.dat"});
