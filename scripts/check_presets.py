@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the operator preset tables against the public carrier dataset they were taken from.
 
-Every preset row in src/mms/OperatorPresets.cpp is preceded by a comment naming the country
+Every preset row in src/network/OperatorPresets.cpp is preceded by a comment naming the country
 and operator, then its source entry as mcc/mnc "carrier":
          // 3/0 "Vodafone": 234/15 "Vodafone MMS(Post)"
          // 20/2 "SFR": 208/10 "SFR MMS" apn "mmssfr"   (the apn tells entries of one name apart)
@@ -25,7 +25,7 @@ import sys
 import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-TABLE = os.path.join(HERE, '..', 'src', 'mms', 'OperatorPresets.cpp')
+TABLE = os.path.join(HERE, '..', 'src', 'network', 'OperatorPresets.cpp')
 DEFAULT_DATASET = os.path.join(HERE, '..', '..', 'shared', 'data', 'apns-conf.xml')
 
 MMS_FIELDS = [('url', 'mmsc', 50), ('apn', 'apn', 30), ('gateway', 'mmsproxy', 20),

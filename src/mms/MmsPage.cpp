@@ -10,10 +10,12 @@
 #include "lang/Cp936.h"
 #include "lang/MmsPageTexts.h"
 #include "mms/MmsIds.h"
-#include "mms/OperatorPresets.h"
+#include "network/OperatorPresets.h"
 #include "ui/DataExchange.h"
 
 namespace qm::mms {
+
+using namespace network;
 
 namespace {
 

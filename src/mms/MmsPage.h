@@ -18,7 +18,7 @@
 #include "app/FolderField.h"
 #include "core/ConfigRecordFile.h"
 #include "core/Record.h"
-#include "mms/NetworkPageParts.h"
+#include "network/NetworkPageParts.h"
 #include "ui/Page.h"
 
 namespace qm::mms {
@@ -51,7 +51,7 @@ struct MmsSettings {
     int tvMode = 0;
     bool internationalNumbers = false;
     int presetCountry = 0, presetOperator = 0;
-    int remoteControl = kRemoteControlOff;
+    int remoteControl = network::kRemoteControlOff;
     bool autoMode = true;
 };
 
@@ -103,7 +103,7 @@ private:
 
     app::AppState& state_;
     const MmsVariant& variant_;
-    OperatorChoice choice_;
+    network::OperatorChoice choice_;
     bool internationalNumbers_ = false;
     int presetCountry_ = 0, presetOperator_ = 0;
     uint32_t picturesPerDay_ = 0;

@@ -138,7 +138,7 @@ core::Record buildSmtpSettingsRecord(const SmtpVariant& variant, const SmtpSetti
     core::Record r{};
     auto byte = [](int v) { return static_cast<uint8_t>(v & 0xFF); };
     r[1] = s.autoMode ? byte(s.op) : 0;
-    r[2] = s.autoMode ? byte(s.country) : byte(mms::kManualCountry);
+    r[2] = s.autoMode ? byte(s.country) : byte(network::kManualCountry);
     r[3] = byte(static_cast<int>(s.picturesPerDay / 10));
     r[4] = byte(static_cast<int>(s.picturesPerDay % 10));
     r[5] = byte(s.language);
@@ -159,7 +159,7 @@ SmtpPage::SmtpPage(ui::Host& host, app::AppState& state, const SmtpVariant& vari
     : Page(smtpPageTemplate(variant), host),
       state_(state),
       variant_(variant),
-      choice_(dialog(), mms::PresetKind::Smtp, {kMode, kCountry, kOperator}),
+      choice_(dialog(), network::PresetKind::Smtp, {kMode, kCountry, kOperator}),
       fields_(makeTextFields(variant)) {
     dialog().edit(kFolder).setText(app::startFolder(state_));
     dialog().edit(kPictures).setText("0");
@@ -199,8 +199,8 @@ void SmtpPage::fillLists() {
         dialog().list(variant_.statusListId).setEntries(translated(texts::kStatusEntries));
         dialog().list(variant_.statusListId).select(1);
     }
-    dialog().list(variant_.remoteListId).setEntries(mms::remoteControlEntries(language));
-    dialog().list(variant_.remoteListId).select(mms::kRemoteControlOff);
+    dialog().list(variant_.remoteListId).setEntries(network::remoteControlEntries(language));
+    dialog().list(variant_.remoteListId).select(network::kRemoteControlOff);
 }
 
 void SmtpPage::applyLabels() {
@@ -228,7 +228,7 @@ void SmtpPage::onNotify(int id, ui::Notify what) {
             break;
         case ui::Notify::TextChanged:
             if (id == kPictures)
-                mms::picturesPerDayTyped(dialog(), host(), language, kPictures, picturesPerDay_);
+                network::picturesPerDayTyped(dialog(), host(), language, kPictures, picturesPerDay_);
             break;
     }
 }
@@ -260,14 +260,14 @@ std::optional<std::string> SmtpPage::checkInputs() const {
     if (!autoMode() && length(text(kApn)) < kMinFilled) return message(m::kGprsApnMissing);
     if (length(text(kServer)) < kMinFilled) return message(m::kSmtpServerMissing);
     if (length(text(kPort)) < kMinFilled) return message(m::kSmtpPortMissing);
-    if (!mms::validPort(text(kPort))) return message(m::kSmtpPortRange);
+    if (!network::validPort(text(kPort))) return message(m::kSmtpPortRange);
     if (auto problem = emailProblem(text(kSenderEmail))) return problem;
     if (length(text(kSenderPassword)) < kMinFilled) return message(m::kSenderPasswordMissing);
     if (auto problem = emailProblem(text(kRecipient))) return problem;
     const int phone = length(text(variant_.phoneId));
     if (variant_.shortPhoneRefused && phone >= 1 && phone < kMinUsablePhone)
         return message(m::kSmsPhoneError);
-    if (selection(variant_.remoteListId) != mms::kRemoteControlOff && phone < kMinUsablePhone)
+    if (selection(variant_.remoteListId) != network::kRemoteControlOff && phone < kMinUsablePhone)
         return message(m::kSmsPhoneError);
     return std::nullopt;
 }
@@ -275,13 +275,13 @@ std::optional<std::string> SmtpPage::checkInputs() const {
 void SmtpPage::generate() {
     const int language = state_.languageIndex;
     auto fail = [&](const std::string& message) { host().showMessage(message); };
-    if (!mms::readPicturesPerDay(dialog(), host(), language, kPictures, picturesPerDay_)) return;
+    if (!network::readPicturesPerDay(dialog(), host(), language, kPictures, picturesPerDay_)) return;
 
     // The GPRS access: the operator's preset in Auto mode, as typed in Manual mode.
-    std::optional<mms::SmtpPreset> preset;
+    std::optional<network::SmtpPreset> preset;
     if (autoMode()) {
         if (const auto problem = choice_.presetProblem(language)) return fail(*problem);
-        preset = *mms::findSmtpPreset(choice_.country(), choice_.op());
+        preset = *network::findSmtpPreset(choice_.country(), choice_.op());
     }
     if (const auto problem = checkInputs()) return fail(*problem);
 

@@ -16,7 +16,7 @@
 #include "app/AppState.h"
 #include "core/Record.h"
 #include "lang/Translation.h"
-#include "mms/NetworkPageParts.h"
+#include "network/NetworkPageParts.h"
 #include "ui/Page.h"
 
 namespace qm::smtp {
@@ -50,7 +50,7 @@ struct SmtpSettings {
     uint32_t picturesPerDay = 0;
     int language = 2;
     int status = 1;
-    int remoteControl = mms::kRemoteControlOff;
+    int remoteControl = network::kRemoteControlOff;
 };
 
 core::Record buildSmtpSettingsRecord(const SmtpVariant& variant, const SmtpSettings& settings);
@@ -87,7 +87,7 @@ private:
 
     app::AppState& state_;
     const SmtpVariant& variant_;
-    mms::OperatorChoice choice_;
+    network::OperatorChoice choice_;
     const std::vector<TextField> fields_;
     uint32_t picturesPerDay_ = 0;
 };

@@ -11,7 +11,7 @@
 #include "app/ModelTable.h"
 #include "core/Readers.h"
 #include "mms/MmsIds.h"
-#include "mms/OperatorPresets.h"
+#include "network/OperatorPresets.h"
 #include "program/PageFactory.h"
 #include "ui/ScriptedHost.h"
 
@@ -19,6 +19,7 @@ namespace qm::mms {
 namespace {
 
 using namespace ids;
+using namespace network;
 using Bytes = std::vector<uint8_t>;
 using Texts = std::array<std::string, 10>;
 

@@ -10,7 +10,7 @@
 #include "../core/TempFolder.h"
 #include "app/ModelTable.h"
 #include "core/Readers.h"
-#include "mms/OperatorPresets.h"
+#include "network/OperatorPresets.h"
 #include "program/PageFactory.h"
 #include "smtp/SmtpIds.h"
 #include "ui/ScriptedHost.h"
@@ -90,7 +90,7 @@ TEST_F(SmtpPageTest, OpensInAutoModeWithChinaAndItsOperators) {
         EXPECT_EQ(control(kCountry).entries().size(), 41u);
         EXPECT_EQ(control(kCountry).entries().back(), "Cyprus");
         EXPECT_EQ(control(kOperator).entries(), (Strings{"China Mobile", "China Unicom"}));
-        EXPECT_EQ(control(variant().remoteListId).selection(), mms::kRemoteControlOff);
+        EXPECT_EQ(control(variant().remoteListId).selection(), network::kRemoteControlOff);
         EXPECT_EQ(control(kPictures).text(), "0");
         for (int id : {kApn, kAccount, kPassword}) EXPECT_TRUE(control(id).readOnly()) << id;
         for (int id : {kServer, kPort, kSenderEmail, kSenderPassword, kRecipient, kFolder,
@@ -176,7 +176,7 @@ TEST_F(SmtpPageTest, GenerateChecksInOrderOnBothVariants) {
          "Email Error(@)"},
         {"recipient without dot", type(kRecipient, "me@example"), "Email Error(.)",
          "Email Error(.)"},
-        {"three-digit phone, remote control off", phone("123", mms::kRemoteControlOff),
+        {"three-digit phone, remote control off", phone("123", network::kRemoteControlOff),
          "Phone No. Error", ""},
         {"no phone, remote control at 0", phone("", 0), "Phone No. Error", "Phone No. Error"},
         {"four-digit phone, remote control at 23", phone("1234", 23), "Phone No. Error",
@@ -220,7 +220,7 @@ struct FileCase {
 };
 
 TEST_F(SmtpPageTest, CompleteFilesThroughTheReader) {
-    const mms::SmtpPreset* uk = mms::findSmtpPreset(3, 7);  // ASDA Mobile
+    const network::SmtpPreset* uk = network::findSmtpPreset(3, 7);  // ASDA Mobile
     ASSERT_NE(uk, nullptr);
     const FileCase cases[] = {
         {"Auto, known preset, four-letter user name, no phone",

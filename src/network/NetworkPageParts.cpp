@@ -1,4 +1,4 @@
-#include "mms/NetworkPageParts.h"
+#include "network/NetworkPageParts.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "lang/NetworkPageTexts.h"
 #include "ui/DataExchange.h"
 
-namespace qm::mms {
+namespace qm::network {
 
 namespace {
 
@@ -101,4 +101,4 @@ void picturesPerDayTyped(ui::Dialog& dialog, ui::Host& host, int languageIndex, 
     }
 }
 
-}  // namespace qm::mms
+}  // namespace qm::network

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace qm::mms {
+namespace qm::network {
 
 inline constexpr int kCountryCount = 43;      // MMS pages
 inline constexpr int kSmtpCountryCount = 41;  // SMTP pages: the first 41 countries
@@ -72,4 +72,4 @@ const SmtpPreset* findSmtpPreset(int country, int op);
 std::span<const MmsPresetRow> mmsPresetRows();
 std::span<const SmtpPresetRow> smtpPresetRows();
 
-}  // namespace qm::mms
+}  // namespace qm::network

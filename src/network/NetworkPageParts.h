@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "mms/OperatorPresets.h"
+#include "network/OperatorPresets.h"
 #include "ui/Dialog.h"
 #include "ui/Host.h"
 
-namespace qm::mms {
+namespace qm::network {
 
 inline constexpr int kRemoteControlOff = 25;  // position of "Off" in the hour list
 
@@ -65,4 +65,4 @@ bool readPicturesPerDay(ui::Dialog& dialog, ui::Host& host, int languageIndex, i
 void picturesPerDayTyped(ui::Dialog& dialog, ui::Host& host, int languageIndex, int id,
                          uint32_t& value);
 
-}  // namespace qm::mms
+}  // namespace qm::network

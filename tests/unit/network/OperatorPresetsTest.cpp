@@ -1,4 +1,4 @@
-#include "mms/OperatorPresets.h"
+#include "network/OperatorPresets.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "lang/Cp936.h"
 #include "lang/Languages.h"
 
-namespace qm::mms {
+namespace qm::network {
 namespace {
 
 TEST(OperatorPresets, OperatorCountsPerCountry) {
@@ -112,4 +112,4 @@ TEST(OperatorPresets, EveryValueFitsItsField) {
 }
 
 }  // namespace
-}  // namespace qm::mms
+}  // namespace qm::network

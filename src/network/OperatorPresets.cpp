@@ -1,11 +1,11 @@
-#include "mms/OperatorPresets.h"
+#include "network/OperatorPresets.h"
 
 #include <algorithm>
 
 #include "lang/Languages.h"
 #include "lang/RestoredLetters.h"
 
-namespace qm::mms {
+namespace qm::network {
 
 namespace {
 
@@ -749,4 +749,4 @@ const SmtpPreset* findSmtpPreset(int country, int op) {
 std::span<const MmsPresetRow> mmsPresetRows() { return kMmsPresetRows; }
 std::span<const SmtpPresetRow> smtpPresetRows() { return kSmtpPresetRows; }
 
-}  // namespace qm::mms
+}  // namespace qm::network
