@@ -63,7 +63,7 @@ ui::DialogTemplate makeTemplate(const MmsVariant& v) {
             {kAccountLabel, Kind::Label, "Account", {14, 160, 90, 8}},
             {kAccount, Kind::Edit, "", {108, 158, 100, 12}, ui::kReadOnly, 30, kBytes},
             {kPasswordLabel, Kind::Label, "Password", {214, 160, 58, 8}},
-            {kPassword, Kind::Edit, "", {276, 158, 56, 12}, ui::kReadOnly, 30, kBytes},
+            {kPassword, Kind::Edit, "", {276, 158, 56, 12}, ui::kReadOnly | ui::kPassword, 30, kBytes},
 
             {kPhone1Label, Kind::Label, "Phone No", {14, 182, 90, 8}},
             {kPhone1, Kind::Edit, "", {108, 180, 120, 12}, ui::kNoStyle, kInternationalPhoneLimit, kBytes},
@@ -181,6 +181,7 @@ void MmsPage::onInit() {
     dialog().setTitle(app::pageTitle(state_.modelIndex));
     fillLists();
     applyLabels();
+    showPreset();
     applyEditRules();
 }
 
@@ -245,6 +246,7 @@ void MmsPage::onNotify(int id, ui::Notify what) {
         case ui::Notify::SelectionChanged:
             if (id == kMode) onModeChanged();
             else if (id == kCountry) onCountryChanged();
+            else if (id == kOperator) showPreset();
             else if (id == kNumberType) onNumberTypeChanged();
             break;
         case ui::Notify::TextChanged:
@@ -266,10 +268,29 @@ void MmsPage::onModeChanged() {
         presetOperator_ = 0;
     }
     dialog().list(kAccessType).select(0);
+    showPreset();
 }
 
 void MmsPage::onCountryChanged() {
     choice_.countryChanged(state_.languageIndex);
+    showPreset();
+}
+
+const MmsPreset* MmsPage::selectedPreset() const {
+    if (choice_.country() < 0 || choice_.op() < 0) return nullptr;
+    return findMmsPreset(choice_.country(), choice_.op());
+}
+
+// Auto mode shows what Generate writes: the selected operator's preset, or nothing.
+void MmsPage::showPreset() {
+    if (!autoMode()) return;
+    const MmsPreset* p = selectedPreset();
+    setText(kUrl, p ? p->url : "");
+    setText(kApn, p ? p->apn : "");
+    setText(kGateway, p ? p->gateway : "");
+    setText(kPort, p ? p->port : "");
+    setText(kAccount, p ? p->account : "");
+    setText(kPassword, p ? p->password : "");
 }
 
 void MmsPage::onNumberTypeChanged() {
@@ -366,15 +387,18 @@ void MmsPage::generate() {
     // The network texts: the operator's preset in Auto mode, as typed in Manual mode.
     std::map<int, std::string> network;
     for (int id : {kUrl, kApn, kGateway, kPort, kAccount, kPassword}) network[id] = text(id);
+    // SMS only sends no MMS: an operator without a preset writes its network texts empty.
     if (autoMode()) {
-        if (const auto problem = choice_.presetProblem(language)) {
+        const MmsPreset* preset = selectedPreset();
+        const auto problem = choice_.presetProblem(language);
+        const bool chosen = choice_.country() >= 0 && choice_.op() >= 0;
+        if (problem && !(smsOnly() && chosen)) {
             fail(*problem);
             return;
         }
-        const MmsPreset* preset = findMmsPreset(choice_.country(), choice_.op());
-        network = {{kUrl, preset->url},         {kApn, preset->apn},
-                   {kGateway, preset->gateway}, {kPort, preset->port},
-                   {kAccount, preset->account}, {kPassword, preset->password}};
+        network = {{kUrl, preset ? preset->url : ""},         {kApn, preset ? preset->apn : ""},
+                   {kGateway, preset ? preset->gateway : ""}, {kPort, preset ? preset->port : ""},
+                   {kAccount, preset ? preset->account : ""}, {kPassword, preset ? preset->password : ""}};
     }
 
     const int remote = selection(variant_.remoteListId);

@@ -91,6 +91,8 @@ private:
 
     void onModeChanged();
     void onCountryChanged();
+    const network::MmsPreset* selectedPreset() const;
+    void showPreset();
     void onNumberTypeChanged();
     void onPicturesChanged();
     void pickFolder();

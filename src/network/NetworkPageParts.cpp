@@ -34,12 +34,18 @@ OperatorChoice::OperatorChoice(ui::Dialog& dialog, PresetKind kind, Ids ids)
 void OperatorChoice::fill(std::vector<std::string> modeEntries, int languageIndex) {
     setEntries(dialog_.list(ids_.mode), std::move(modeEntries));
     autoMode_ = true;
-    showCountries(languageIndex);
+    showCountries(languageIndex, 0, 0);
 }
 
-void OperatorChoice::showCountries(int languageIndex) {
-    setEntries(dialog_.list(ids_.country), countryEntries(kind_, languageIndex));
-    setEntries(dialog_.list(ids_.op), operatorEntries(kind_, 0, languageIndex));
+void OperatorChoice::showCountries(int languageIndex, int country, int op) {
+    ui::Control& countries = dialog_.list(ids_.country);
+    setEntries(countries, countryEntries(kind_, languageIndex));
+    countries.select(country);
+    if (countries.selection() < 0) countries.select(0);
+    ui::Control& operators = dialog_.list(ids_.op);
+    setEntries(operators, operatorEntries(kind_, countries.selection(), languageIndex));
+    operators.select(op);
+    if (operators.selection() < 0) operators.select(0);
 }
 
 bool OperatorChoice::modeChanged(int languageIndex) {
@@ -49,8 +55,10 @@ bool OperatorChoice::modeChanged(int languageIndex) {
     if (toAuto == autoMode_) return false;
     autoMode_ = toAuto;
     if (autoMode_) {
-        showCountries(languageIndex);
+        showCountries(languageIndex, autoCountry_, autoOperator_);
     } else {
+        autoCountry_ = country();
+        autoOperator_ = op();
         const std::string other = lang::pick(lang::network_page::kOther, languageIndex);
         setEntries(dialog_.list(ids_.country), {other});
         setEntries(dialog_.list(ids_.op), {other});

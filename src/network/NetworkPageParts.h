@@ -33,7 +33,8 @@ public:
     // Opening: the mode entries (Auto first), Auto, the first country and its operators.
     void fill(std::vector<std::string> modeEntries, int languageIndex);
     // After the user chose in the mode list. True when the mode changed; choosing the mode
-    // already in force changes nothing.
+    // already in force changes nothing. Back in Auto mode, the country and operator are the
+    // ones chosen before Manual mode.
     bool modeChanged(int languageIndex);
     // After the user chose a country: in Auto mode its operators, the first selected.
     void countryChanged(int languageIndex);
@@ -46,12 +47,14 @@ public:
     std::optional<std::string> presetProblem(int languageIndex) const;
 
 private:
-    void showCountries(int languageIndex);
+    // The countries of the kind, with `country` and its operators, `op` selected.
+    void showCountries(int languageIndex, int country, int op);
 
     ui::Dialog& dialog_;
     PresetKind kind_;
     Ids ids_;
     bool autoMode_ = true;
+    int autoCountry_ = 0, autoOperator_ = 0;  // the Auto choice kept through Manual mode
 };
 
 // A port as a network page takes it: digits only, 1 to 65535.

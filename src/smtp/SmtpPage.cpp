@@ -55,7 +55,7 @@ ui::DialogTemplate makeTemplate(const SmtpVariant& v) {
         {kAccountLabel, Kind::Label, "Account", {14, 130, 66, 8}},
         {kAccount, Kind::Edit, "", {82, 128, 112, 12}, ui::kReadOnly, kGprsLimit, kBytes},
         {kPasswordLabel, Kind::Label, "Password", {14, 146, 66, 8}},
-        {kPassword, Kind::Edit, "", {82, 144, 112, 12}, ui::kReadOnly, kGprsLimit, kBytes},
+        {kPassword, Kind::Edit, "", {82, 144, 112, 12}, ui::kReadOnly | ui::kPassword, kGprsLimit, kBytes},
 
         {kSenderGroup, Kind::Group, "Sender", {206, 100, 193, 78}},
         {kServerLabel, Kind::Label, "Smtp Server", {213, 114, 66, 8}},
@@ -185,6 +185,7 @@ void SmtpPage::onInit() {
     fillLists();
     applyLabels();
     for (int id : {kApn, kAccount, kPassword}) dialog().edit(id).setReadOnly(true);
+    showPreset();
 }
 
 void SmtpPage::fillLists() {
@@ -225,6 +226,7 @@ void SmtpPage::onNotify(int id, ui::Notify what) {
         case ui::Notify::SelectionChanged:
             if (id == kMode) onModeChanged();
             else if (id == kCountry) choice_.countryChanged(language);
+            if (id == kCountry || id == kOperator) showPreset();
             break;
         case ui::Notify::TextChanged:
             if (id == kPictures)
@@ -240,6 +242,17 @@ void SmtpPage::onModeChanged() {
         dialog().edit(id).setText("");
         dialog().edit(id).setReadOnly(autoMode());
     }
+    showPreset();
+}
+
+// Auto mode shows what Generate writes: the selected operator's GPRS access, or nothing.
+void SmtpPage::showPreset() {
+    if (!autoMode()) return;
+    const bool chosen = choice_.country() >= 0 && choice_.op() >= 0;
+    const network::SmtpPreset* p = chosen ? network::findSmtpPreset(choice_.country(), choice_.op()) : nullptr;
+    dialog().edit(kApn).setText(p ? p->apn : "");
+    dialog().edit(kAccount).setText(p ? p->account : "");
+    dialog().edit(kPassword).setText(p ? p->password : "");
 }
 
 // ---- Generate ----

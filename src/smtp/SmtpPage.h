@@ -81,6 +81,7 @@ private:
     void fillLists();
     void applyLabels();
     void onModeChanged();
+    void showPreset();
     void generate();
     // The first failed check's message, in the order the camera's page runs them.
     std::optional<std::string> checkInputs() const;

@@ -10,6 +10,7 @@
 #include "../core/TempFolder.h"
 #include "app/ModelTable.h"
 #include "core/Readers.h"
+#include "lang/Cp936.h"
 #include "mms/MmsIds.h"
 #include "network/OperatorPresets.h"
 #include "program/PageFactory.h"
@@ -302,8 +303,9 @@ TEST_F(MmsPageTest, AutoWithOnlyAnEmailAddress) {
     EXPECT_FALSE(info.internationalNumbers);
     EXPECT_EQ(info.texts[0].bytes, "http://mmsc.monternet.com");
     EXPECT_EQ(info.texts[5].bytes, "cam@example.com");
-    // Nothing of the preset stays in the page.
-    EXPECT_EQ(control(kUrl).text(), "");
+    // The page shows the preset it wrote, and keeps showing it.
+    EXPECT_EQ(control(kUrl).text(), "http://mmsc.monternet.com");
+    EXPECT_EQ(control(kGateway).text(), "10.0.0.172");
 }
 
 TEST_F(MmsPageTest, AutoWithAnotherCountryWritesItsIndexesAndPreset) {
@@ -452,7 +454,7 @@ TEST_F(MmsPageTest, PhoneLimitFollowsTheNumberType) {
     }
 }
 
-TEST_F(MmsPageTest, ModeSwitchClearsOnlyTheNetworkFields) {
+TEST_F(MmsPageTest, ModeSwitchKeepsTheChoiceAndClearsOnlyTheNetworkFields) {
     open(4);
     page->userType(kPhone1, "12345");
     page->userType(kEmail, "cam@example.com");
@@ -474,19 +476,82 @@ TEST_F(MmsPageTest, ModeSwitchClearsOnlyTheNetworkFields) {
     manual();
     EXPECT_EQ(control(kUrl).text(), "http://mms.example.net");
 
+    // Back in Auto: the country and operator chosen before, never another country's.
     page->userSelect(kMode, 0);
-    EXPECT_EQ(control(kUrl).text(), "");
     EXPECT_TRUE(control(kUrl).readOnly());
     EXPECT_EQ(control(kPhone2).text(), "23456");
-    // The operator list holds the operators of the country shown.
-    EXPECT_EQ(control(kCountry).selection(), 0);
-    EXPECT_EQ(control(kOperator).entries(),
-              (std::vector<std::string>{"China Mobile", "China Unicom"}));
+    EXPECT_EQ(control(kCountry).selection(), 3);
+    EXPECT_EQ(control(kOperator).entries().size(), 9u);  // the United Kingdom's
+    EXPECT_EQ(control(kOperator).selection(), 4);
+    const MmsPreset* preset = findMmsPreset(3, 4);
+    ASSERT_NE(preset, nullptr);
+    EXPECT_EQ(control(kUrl).text(), preset->url);
     EXPECT_EQ(control(kAccessType).entries(), std::vector<std::string>{"APN"});
     EXPECT_EQ(generate(), std::vector<std::string>{kGenerated});
     const core::ConfigFileInfo info = core::readSetupFile(setupPath());
-    EXPECT_EQ(info.settings[8], 0);  // China
-    EXPECT_EQ(info.texts[1].bytes, "cmwap");
+    EXPECT_EQ(info.settings[8], 3);
+    EXPECT_EQ(info.settings[9], 4);
+    EXPECT_EQ(info.texts[1].bytes, preset->apn);
+}
+
+// Auto mode shows what Generate writes: for every operator of every country, the network
+// fields equal the texts of the written file; an operator without a preset shows nothing and
+// is refused.
+TEST_F(MmsPageTest, AutoFieldsShowExactlyWhatIsWritten) {
+    const int fields[] = {kUrl, kApn, kGateway, kPort, kAccount, kPassword};
+    const int record[] = {0, 1, 2, 3, 6, 7};  // their text records
+    open(4);
+    page->userType(kEmail, "cam@example.com");
+    const auto countries = control(kCountry).entries().size();
+    for (int c = 0; c < static_cast<int>(countries); ++c) {
+        page->userSelect(kCountry, c);
+        for (int o = 0; o < static_cast<int>(control(kOperator).entries().size()); ++o) {
+            const std::string where = std::to_string(c) + "/" + std::to_string(o);
+            page->userSelect(kOperator, o);
+            std::filesystem::remove(setupPath());
+            const std::vector<std::string> messages = generate();
+            if (findMmsPreset(c, o) == nullptr) {
+                EXPECT_EQ(messages, std::vector<std::string>{
+                                        lang::pick(lang::msg::kNoKnownPreset, 2)}) << where;
+                for (int id : fields) EXPECT_EQ(control(id).text(), "") << where;
+                continue;
+            }
+            ASSERT_EQ(messages, std::vector<std::string>{kGenerated}) << where;
+            const core::ConfigFileInfo info = core::readSetupFile(setupPath());
+            ASSERT_TRUE(info.ok()) << where;
+            for (std::size_t i = 0; i < std::size(fields); ++i)
+                EXPECT_EQ(lang::toCp936(control(fields[i]).text()).bytes,
+                          info.texts[static_cast<std::size_t>(record[i])].bytes)
+                    << where << ", field " << fields[i];
+            EXPECT_EQ(info.settings[8], c) << where;
+            EXPECT_EQ(info.settings[9], o) << where;
+        }
+    }
+}
+
+// SMS only sends no MMS: an operator without a preset is no reason to refuse the file.
+TEST_F(MmsPageTest, SmsOnlyWritesWithAnOperatorWithoutAPreset) {
+    open(4);
+    int country = -1, op = -1;
+    for (int c = 0; c < network::countryCount(PresetKind::Mms) && country < 0; ++c)
+        for (int o = 0; o < network::operatorCount(PresetKind::Mms, c) && country < 0; ++o)
+            if (findMmsPreset(c, o) == nullptr) country = c, op = o;
+    ASSERT_GE(country, 0) << "no operator without a preset to try";
+    page->userSelect(kCountry, country);
+    page->userSelect(kOperator, op);
+    page->userType(kPhone1, "13800138000");
+    selectLast(kStatus);  // SMS only on model 4
+    ASSERT_TRUE(page->smsOnly());
+    EXPECT_EQ(generate(), std::vector<std::string>{kGenerated});
+    const core::ConfigFileInfo info = core::readSetupFile(setupPath());
+    ASSERT_TRUE(info.ok());
+    for (std::size_t i : {0u, 1u, 2u, 3u, 6u, 7u}) EXPECT_EQ(info.texts[i].bytes, "") << i;
+    EXPECT_EQ(info.texts[4].bytes, "13800138000");
+    EXPECT_EQ(info.settings[8], country);
+    EXPECT_EQ(info.settings[9], op);
+    // Without SMS only the same choice is refused.
+    page->userSelect(kStatus, 1);
+    EXPECT_EQ(generate(), std::vector<std::string>{lang::pick(lang::msg::kNoKnownPreset, 2)});
 }
 
 TEST_F(MmsPageTest, LeavingSmsOnlyReopensTheFields) {

@@ -10,6 +10,7 @@
 #include "../core/TempFolder.h"
 #include "app/ModelTable.h"
 #include "core/Readers.h"
+#include "lang/Cp936.h"
 #include "network/OperatorPresets.h"
 #include "program/PageFactory.h"
 #include "smtp/SmtpIds.h"
@@ -283,15 +284,15 @@ TEST_F(SmtpPageTest, CompleteFilesThroughTheReader) {
             EXPECT_EQ(info.texts[i].bytes, c.texts[i]) << c.name << ", text " << i;
             EXPECT_EQ(info.texts[i].lengthByte, c.texts[i].size()) << c.name << ", text " << i;
         }
-        // What was typed stays; nothing of a preset shows in the page.
-        EXPECT_EQ(control(kApn).text(), c.autoMode ? "" : c.texts[0]) << c.name;
+        // The page shows what it wrote: the typed GPRS access, or the preset in Auto mode.
+        EXPECT_EQ(control(kApn).text(), c.texts[0]) << c.name;
         std::filesystem::remove(smtpPath());
     }
 }
 
 // ---- mode switch, Enter, limits, folder ----
 
-TEST_F(SmtpPageTest, ModeSwitchClearsOnlyTheGprsAccess) {
+TEST_F(SmtpPageTest, ModeSwitchKeepsTheChoiceAndClearsOnlyTheGprsAccess) {
     open(kModel143);
     fillValid();
     page->userType(kPhone143, "13800138000");
@@ -307,21 +308,52 @@ TEST_F(SmtpPageTest, ModeSwitchClearsOnlyTheGprsAccess) {
     manual();  // the mode already in force: nothing changes
     EXPECT_EQ(control(kApn).text(), "typed");
 
+    // Back in Auto: the country and operator chosen before, and their preset shown.
     page->userSelect(kMode, 0);
-    for (int id : {kApn, kAccount, kPassword}) {
-        EXPECT_EQ(control(id).text(), "") << id;
-        EXPECT_TRUE(control(id).readOnly()) << id;
-    }
+    const network::SmtpPreset* preset = network::findSmtpPreset(3, 2);
+    EXPECT_EQ(control(kApn).text(), preset ? preset->apn : "");
+    for (int id : {kApn, kAccount, kPassword}) EXPECT_TRUE(control(id).readOnly()) << id;
     const std::pair<int, const char*> kept[] = {
         {kServer, "smtp.example.com"}, {kPort, "25"}, {kSenderEmail, "cams@example.com"},
         {kSenderPassword, "pw"}, {kRecipient, "me@example.org"}, {kPhone143, "13800138000"}};
     for (const auto& [id, text] : kept) EXPECT_EQ(control(id).text(), text) << id;
-    // The country list starts again at China, and the operators are China's.
-    EXPECT_EQ(control(kCountry).selection(), 0);
-    EXPECT_EQ(control(kOperator).entries(), (Strings{"China Mobile", "China Unicom"}));
-    page->userSelect(kCountry, 3);
-    EXPECT_EQ(control(kOperator).entries().size(), 8u);
+    EXPECT_EQ(control(kCountry).selection(), 3);
+    EXPECT_EQ(control(kOperator).entries().size(), 8u);  // the United Kingdom's
+    EXPECT_EQ(control(kOperator).selection(), 2);
+    // Another country: its operators, the first selected.
+    page->userSelect(kCountry, 2);
+    EXPECT_EQ(control(kOperator).entries().size(), 4u);
     EXPECT_EQ(control(kOperator).selection(), 0);
+}
+
+// Auto mode shows what Generate writes: for every operator of every country, the GPRS
+// fields equal the texts of the written file; an operator without a preset shows nothing and
+// is refused.
+TEST_F(SmtpPageTest, AutoFieldsShowExactlyWhatIsWritten) {
+    const int fields[] = {kApn, kAccount, kPassword};  // text records 0, 1, 2
+    open(kModel143);
+    fillValid();
+    const auto countries = control(kCountry).entries().size();
+    for (int c = 0; c < static_cast<int>(countries); ++c) {
+        page->userSelect(kCountry, c);
+        for (int o = 0; o < static_cast<int>(control(kOperator).entries().size()); ++o) {
+            const std::string where = std::to_string(c) + "/" + std::to_string(o);
+            page->userSelect(kOperator, o);
+            std::filesystem::remove(smtpPath());
+            const Strings messages = generate();
+            if (network::findSmtpPreset(c, o) == nullptr) {
+                EXPECT_EQ(messages, Strings{lang::pick(lang::msg::kNoKnownPreset, 2)}) << where;
+                for (int id : fields) EXPECT_EQ(control(id).text(), "") << where;
+                continue;
+            }
+            ASSERT_EQ(messages, Strings{kGenerated}) << where;
+            const core::ConfigFileInfo info = core::readSmtpFile(smtpPath());
+            ASSERT_TRUE(info.ok()) << where;
+            for (std::size_t i = 0; i < std::size(fields); ++i)
+                EXPECT_EQ(lang::toCp936(control(fields[i]).text()).bytes, info.texts[i].bytes)
+                    << where << ", field " << fields[i];
+        }
+    }
 }
 
 TEST_F(SmtpPageTest, EnterPressesOnlyAFocusedButton) {
