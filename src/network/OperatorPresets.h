@@ -5,6 +5,7 @@
 // so the lists keep the camera's order and spelling.
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,29 +23,49 @@ enum class PresetKind { Mms, Smtp };
 
 using OperatorSlots = std::array<const char*, kOperatorSlots>;  // unused slots are null
 
+// A preset is whole: what Manual mode would accept for the same fields, or URL and APN with
+// neither gateway nor port (the operator's MMS centre is reached without a proxy).
 struct MmsPreset {
     const char* url;
     const char* apn;
-    const char* gateway;  // dotted IPv4 address, or empty
-    const char* port;     // 2 to 4 digits, or empty
+    const char* gateway;  // dotted IPv4 address, or empty with the port
+    const char* port;     // 2 to 4 digits, 1 to 65535, or empty with the gateway
     const char* account;
     const char* password;
 };
 
 struct SmtpPreset {
-    const char* apn;
+    const char* apn;  // at least 2 characters, as Manual mode requires
     const char* account;
     const char* password;
 };
 
+// The dataset entry a row was taken from: mcc, mnc, carrier name and apn of an entry in the
+// public carrier dataset (apns-conf.xml). Empty texts: the dataset has no entry for the operator.
+struct PresetSource {
+    const char* mcc;
+    const char* mnc;
+    const char* carrier;
+    const char* apn;
+};
+
+// One row per operator of the lists, in list order. A row without a preset is refused in Auto
+// mode. The note says why a value differs from the entry or is left out, or why there is no
+// preset; scripts/check_presets.py derives every row from its entry again.
 struct MmsPresetRow {
-    int country, op;
-    MmsPreset preset;
+    int country, op;           // list positions, as written to the files
+    const char* operatorName;  // the operator list's entry at that position
+    std::optional<MmsPreset> preset;
+    PresetSource source;
+    const char* note;
 };
 
 struct SmtpPresetRow {
     int country, op;
-    SmtpPreset preset;
+    const char* operatorName;
+    std::optional<SmtpPreset> preset;
+    PresetSource source;
+    const char* note;
 };
 
 // Countries the page of this kind offers.
@@ -64,11 +85,11 @@ int operatorCount(PresetKind kind, int country);
 // language is Chinese.
 std::vector<std::string> operatorEntries(PresetKind kind, int country, int languageIndex);
 
-// The preset of an operator, or null when none is known (or the indexes are out of range).
+// The preset of an operator, or null when it has none (or the indexes are out of range).
 const MmsPreset* findMmsPreset(int country, int op);
 const SmtpPreset* findSmtpPreset(int country, int op);
 
-// All rows, for checks over the whole table.
+// Every row, with or without a preset, in list order: for checks over the whole table.
 std::span<const MmsPresetRow> mmsPresetRows();
 std::span<const SmtpPresetRow> smtpPresetRows();
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <regex>
+#include <span>
 #include <string>
 
 #include "lang/Cp936.h"
@@ -70,9 +71,47 @@ TEST(OperatorPresets, KnownAndUnknownOperators) {
     EXPECT_EQ(findMmsPreset(2, 2), nullptr);   // E-Plus
     EXPECT_EQ(findMmsPreset(7, 0), nullptr);   // Optimus
     EXPECT_EQ(findSmtpPreset(10, 0), nullptr); // Amena
+    EXPECT_EQ(findMmsPreset(31, 2), nullptr);  // MTN: its MMS entry has no MMS centre
     EXPECT_EQ(findMmsPreset(0, 2), nullptr);   // an unused slot
     EXPECT_EQ(findMmsPreset(-1, 0), nullptr);
     ASSERT_NE(findSmtpPreset(3, 7), nullptr);  // ASDA Mobile
+    // Found in the dataset under another spelling or brand.
+    EXPECT_NE(findSmtpPreset(31, 0), nullptr);  // Cell C: "CELL C INTERNET"
+    EXPECT_NE(findSmtpPreset(10, 2), nullptr);  // Telefonica: Movistar
+}
+
+// One row per operator of the lists, in list order, named as the list names it; a row without
+// a preset says why, a preset always has its dataset entry, and the lookup finds the preset.
+template <typename Row, typename Find>
+void expectOneRowPerOperator(PresetKind kind, std::span<const Row> rows, Find find) {
+    std::size_t next = 0;
+    for (int c = 0; c < countryCount(kind); ++c) {
+        const auto names = operatorEntries(kind, c, lang::kEnglish);
+        for (int op = 0; op < static_cast<int>(names.size()); ++op, ++next) {
+            const std::string where = std::to_string(c) + "/" + std::to_string(op);
+            ASSERT_LT(next, rows.size()) << where << " has no row";
+            const Row& r = rows[next];
+            EXPECT_EQ(r.country, c) << where;
+            EXPECT_EQ(r.op, op) << where;
+            EXPECT_EQ(r.operatorName, names[static_cast<std::size_t>(op)]) << where;
+            const PresetSource& s = r.source;
+            const bool hasSource = *s.mcc != '\0';
+            EXPECT_EQ(*s.mnc != '\0', hasSource) << where;
+            EXPECT_EQ(*s.carrier != '\0', hasSource) << where;
+            EXPECT_EQ(find(c, op), r.preset ? &*r.preset : nullptr) << where;
+            if (r.preset) {
+                EXPECT_TRUE(hasSource) << where << ": a preset without its dataset entry";
+            } else {
+                EXPECT_STRNE(r.note, "") << where << ": no preset and no note saying why";
+            }
+        }
+    }
+    EXPECT_EQ(next, rows.size()) << "rows beyond the operator lists";
+}
+
+TEST(OperatorPresets, OneRowPerOperatorInListOrder) {
+    expectOneRowPerOperator(PresetKind::Mms, mmsPresetRows(), findMmsPreset);
+    expectOneRowPerOperator(PresetKind::Smtp, smtpPresetRows(), findSmtpPreset);
 }
 
 bool fits(const char* text, int limit) {
@@ -80,34 +119,45 @@ bool fits(const char* text, int limit) {
     return bytes >= 0 && bytes <= limit && bytes <= 50;
 }
 
-TEST(OperatorPresets, EveryValueFitsItsField) {
+TEST(OperatorPresets, EveryPresetIsWholeAndFitsItsFields) {
     const std::regex ipv4(R"(((25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\.){3})"
                           R"((25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9]))");
     const std::regex port("[0-9]{2,4}");
+    const std::regex url(R"(https?://[^/\s]+(/\S*)?)");
+    const auto noBlank = [](const char* text) { return std::strchr(text, ' ') == nullptr; };
     for (const MmsPresetRow& r : mmsPresetRows()) {
+        if (!r.preset) continue;
         const std::string where = std::to_string(r.country) + "/" + std::to_string(r.op);
         EXPECT_LT(r.op, operatorCount(PresetKind::Mms, r.country)) << where;
-        EXPECT_EQ(findMmsPreset(r.country, r.op), &r.preset) << where << " appears twice";
-        const MmsPreset& p = r.preset;
+        EXPECT_EQ(findMmsPreset(r.country, r.op), &*r.preset) << where << " appears twice";
+        const MmsPreset& p = *r.preset;
         EXPECT_TRUE(fits(p.url, 50) && fits(p.apn, 30) && fits(p.gateway, 20) &&
                     fits(p.port, 10) && fits(p.account, 30) && fits(p.password, 30))
             << where;
-        EXPECT_STRNE(p.url, "") << where;
+        EXPECT_TRUE(std::regex_match(p.url, url)) << where << " " << p.url;
+        EXPECT_STRNE(p.apn, "") << where;
+        // Whole: gateway and port both given, or neither.
+        EXPECT_EQ(*p.gateway == '\0', *p.port == '\0') << where;
         if (*p.gateway) {
             EXPECT_TRUE(std::regex_match(p.gateway, ipv4)) << where << " " << p.gateway;
         }
         if (*p.port) {
             EXPECT_TRUE(std::regex_match(p.port, port)) << where << " " << p.port;
         }
+        // Values, not instructions ("Mobile phone number").
+        for (const char* text : {p.url, p.apn, p.account, p.password})
+            EXPECT_TRUE(noBlank(text)) << where << " \"" << text << "\"";
     }
     for (const SmtpPresetRow& r : smtpPresetRows()) {
+        if (!r.preset) continue;
         const std::string where = std::to_string(r.country) + "/" + std::to_string(r.op);
         EXPECT_LT(r.op, operatorCount(PresetKind::Smtp, r.country)) << where;
-        EXPECT_EQ(findSmtpPreset(r.country, r.op), &r.preset) << where << " appears twice";
-        EXPECT_STRNE(r.preset.apn, "") << where;
-        EXPECT_TRUE(fits(r.preset.apn, 32) && fits(r.preset.account, 32) &&
-                    fits(r.preset.password, 32))
-            << where;
+        EXPECT_EQ(findSmtpPreset(r.country, r.op), &*r.preset) << where << " appears twice";
+        const SmtpPreset& p = *r.preset;
+        EXPECT_GE(std::strlen(p.apn), 2u) << where;
+        EXPECT_TRUE(fits(p.apn, 32) && fits(p.account, 32) && fits(p.password, 32)) << where;
+        for (const char* text : {p.apn, p.account, p.password})
+            EXPECT_TRUE(noBlank(text)) << where << " \"" << text << "\"";
     }
 }
 
