@@ -55,6 +55,16 @@ int listHeight(wxChoice* list) {
     return height;
 }
 
+// A read-only edit looks read-only, as in a native dialog: the face colour behind its text,
+// which stays in the normal colour and whole. Tab passes it by: there is nothing to type
+// there (the toolkit's focus chain is built once, so the widget itself says it takes no
+// focus).
+void showEditable(wxTextCtrl* edit, bool editable) {
+    edit->SetEditable(editable);
+    edit->SetCanFocus(editable);
+    showReadOnly(edit, !editable);
+}
+
 const char* kindName(ControlKind kind) {
     switch (kind) {
         case ControlKind::Label: return "label";
@@ -121,18 +131,27 @@ void PageWindow::build() {
 // the page scrolls (Tab scrolls the focused control into view), keeping its layout.
 void PageWindow::fitToDisplay(const wxSize& content) {
     content_->SetVirtualSize(content);
-    content_->SetScrollRate(FromDIP(8), FromDIP(8));
+    // Scrollbars that stay drawn while the page scrolls, not overlays that appear on hover.
+    if (auto* scrolled = GTK_SCROLLED_WINDOW(content_->GetHandle()); GTK_IS_SCROLLED_WINDOW(scrolled))
+        gtk_scrolled_window_set_overlay_scrolling(scrolled, FALSE);
     SetClientSize(content);
     const int index = wxDisplay::GetFromWindow(GetParent() ? GetParent() : this);
     const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
     const wxSize frame = GetSize() - GetClientSize();
     const wxSize room(std::max(area.width - frame.x, 1), std::max(area.height - frame.y, 1));
-    if (content.x <= room.x && content.y <= room.y) return;
-    const int bar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
-    wxSize client(std::min(content.x, room.x), std::min(content.y, room.y));
-    if (client.y < content.y) client.x = std::min(content.x + bar, room.x);
-    if (client.x < content.x) client.y = std::min(client.y + bar, room.y);
-    SetClientSize(client);
+    wxSize client = content;
+    if (content.x > room.x || content.y > room.y) {
+        const int bar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+        client = wxSize(std::min(content.x, room.x), std::min(content.y, room.y));
+        if (client.y < content.y) client.x = std::min(content.x + bar, room.x);
+        if (client.x < content.x) client.y = std::min(client.y + bar, room.y);
+        SetClientSize(client);
+    }
+    // A direction scrolls, and shows its bar, only where the page does not fit.
+    const bool across = client.x < content.x, down = client.y < content.y;
+    content_->SetScrollRate(across ? FromDIP(8) : 0, down ? FromDIP(8) : 0);
+    content_->ShowScrollbars(across ? wxSHOW_SB_ALWAYS : wxSHOW_SB_NEVER,
+                             down ? wxSHOW_SB_ALWAYS : wxSHOW_SB_NEVER);
 }
 
 wxWindow* PageWindow::create(const ui::ControlTemplate& c, const wxRect& r) {
@@ -156,7 +175,7 @@ wxWindow* PageWindow::create(const ui::ControlTemplate& c, const wxRect& r) {
             if (c.styles & ui::kPassword) style |= wxTE_PASSWORD;
             if (c.styles & ui::kCentred) style |= wxTE_CENTRE;
             auto* edit = new wxTextCtrl(content_, id, wxString(), r.GetPosition(), r.GetSize(), style);
-            if (c.styles & ui::kReadOnly) edit->SetEditable(false);
+            if (c.styles & ui::kReadOnly) showEditable(edit, false);
             // No native limit or digits-only filter: every keystroke and paste goes to the
             // page, whose input rules decide and say why they refuse.
             if (c.id > 0) {
@@ -225,7 +244,7 @@ void PageWindow::pushControl(const ui::Control& c, Widget& w) {
             }
             if (w.editable == c.readOnly()) {
                 w.editable = !c.readOnly();
-                edit->SetEditable(w.editable);
+                showEditable(edit, w.editable);
             }
             break;
         }

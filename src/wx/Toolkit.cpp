@@ -23,6 +23,7 @@ constexpr const char* kCompactCss = R"css(
 .qm-compact button { min-height: 0; padding: 1px 4px; }
 .qm-compact combobox button { padding: 1px 2px 1px 4px; }
 .qm-compact combobox arrow { min-width: 10px; }
+.qm-compact entry.qm-read-only { background-color: #e2e2e2; background-image: none; }
 )css";
 
 }  // namespace
@@ -75,6 +76,16 @@ void useCompactWidgets(wxWindow* toplevel) {
     configureToolkit();
     if (auto* widget = static_cast<GtkWidget*>(toplevel->GetHandle()))
         gtk_style_context_add_class(gtk_widget_get_style_context(widget), "qm-compact");
+}
+
+void showReadOnly(wxWindow* edit, bool readOnly) {
+    auto* widget = static_cast<GtkWidget*>(edit->GetHandle());
+    if (widget == nullptr) return;
+    GtkStyleContext* style = gtk_widget_get_style_context(widget);
+    if (readOnly)
+        gtk_style_context_add_class(style, "qm-read-only");
+    else
+        gtk_style_context_remove_class(style, "qm-read-only");
 }
 
 wxFont dialogFont() {

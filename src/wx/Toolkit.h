@@ -26,6 +26,10 @@ void useCompactWidgets(wxWindow* toplevel);
 // so a page laid out in units of it would not fit a laptop screen. The dialog font is the
 // default GUI font (same face, so every script still shows) scaled down by this factor.
 inline constexpr double kDialogFontScale = 0.85;
+// Draws an edit as read-only (the theme's insensitive background, the text as it is) or as
+// an ordinary edit.
+void showReadOnly(wxWindow* edit, bool readOnly);
+
 wxFont dialogFont();
 
 }  // namespace qm::wxui

@@ -30,8 +30,9 @@ qm_keys Tab ctrl+a
 xdotool type --delay 20 30
 qm_keys Tab Tab    # date format, Beep Sound
 qm_select_entry 0  # Beep Sound off
-# Clock edit, Get Time, timer 1 switch and its four edits, timer 2 switch.
-qm_keys Tab Tab Tab Tab Tab Tab Tab Tab
+# Get Time, timer 1 switch, timer 2 switch: Tab passes the read-only clock and the edits of
+# timer 1 (off) by.
+qm_keys Tab Tab Tab
 qm_select_entry 1  # timer 2 on
 for value in 6 30 18 45; do
   qm_keys Tab ctrl+a

@@ -29,13 +29,13 @@ main=$(qm_wait_window Quillmark 15)
 page=$(qm_open_page "$main" 3 2 "Quillmark 3904")  # Qmk 3904MG, MMS Setup
 
 # The focus starts on the MMS mode list (Auto). Keyboard order: mode, status, pictures per
-# day, country, operator, remote-control hour, URL, access type, APN, gateway, port,
-# account, password, phone number 1.
+# day, country, operator, remote-control hour, access type, phone number 1: Tab passes the
+# read-only network fields by (they show the preset in Auto mode).
 qm_keys Tab Tab Tab
 qm_select_entry 3  # United Kingdom
 qm_keys Tab
 qm_select_entry 0  # Vodafone
-qm_keys Tab Tab Tab Tab Tab Tab Tab Tab Tab
+qm_keys Tab Tab Tab
 xdotool type --delay 20 07700900123
 qm_screenshot mms-page-before-generate >/dev/null
 qm_keys Return  # Enter presses Generate, the default button
