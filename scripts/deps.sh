@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need, from the distribution's packages.
+# Installs what building, running and testing need, from the distribution's packages: the
+# Linux build and the Windows cross build (MinGW-w64, Wine to run its tests).
 # Only missing packages are installed; uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
-  libwxgtk3.2-dev libgtk-3-dev fonts-wqy-microhei
+  libwxgtk3.2-dev libgtk-3-dev libglib2.0-dev fonts-wqy-microhei
   xvfb xauth xdotool imagemagick faketime fiu-utils util-linux jq
   librsvg2-bin help2man desktop-file-utils appstream libtomlplusplus-dev
+  g++-mingw-w64-x86-64-posix wine64 googletest nsis
 )
 
 missing=()

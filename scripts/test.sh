@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program three ways and runs every test:
-#   build/       the normal build: unit, command-line and real-window tests, then the
-#                Debian package built from it, installed and checked
-#   build-asan/  address + undefined sanitizers: unit tests
-#   build-fuzz/  clang with libFuzzer: the readers, and the user actions on every page,
-#                each fuzzed for a bounded time
+# Installs what is missing, builds the program four ways and runs every test:
+#   build/         the normal build: unit, command-line and real-window tests, then the
+#                  Debian package built from it, installed and checked
+#   build-windows/ the Windows programs (MinGW-w64): their unit tests and the command line
+#                  against the Linux one, under Wine in a fresh prefix
+#   build-asan/    address + undefined sanitizers: unit tests
+#   build-fuzz/    clang with libFuzzer: the readers, and the user actions on every page,
+#                  each fuzzed for a bounded time
 # Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +24,16 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== package"
 tests/package/package_test.sh build
+
+echo "== windows build"
+scripts/build_windows.sh
+wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+WINEPREFIX=$(mktemp -d /tmp/qm-wine.XXXXXX)
+export WINEPREFIX WINEDEBUG=-all
+trap '"$wineserver" -k 2>/dev/null; rm -rf "$WINEPREFIX"' EXIT
+"$wine" wineboot -i >/dev/null 2>&1
+ctest --test-dir build-windows --output-on-failure -j"$jobs"
 
 echo "== sanitizer build"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_WITH_WX=OFF \

@@ -8,11 +8,17 @@
 #include <wx/log.h>
 
 #include "app/SystemLanguage.h"
+#ifdef _WIN32
+#include "platform/RegistrySettingsStore.h"
+#else
+#include "platform/FileSettingsStore.h"
+#endif
+#include "platform/FilePageStore.h"
+#include "platform/PageStoreFolder.h"
+#include "platform/SystemVolumes.h"
 #include "program/Program.h"
-#include "wx/FileSettingsStore.h"
+#include "settings/PageMemory.h"
 #include "wx/Toolkit.h"
-#include "wx/RegistrySettingsStore.h"
-#include "wx/SystemVolumes.h"
 #include "wx/WxHost.h"
 
 namespace {
@@ -25,12 +31,15 @@ public:
         delete wxLog::SetActiveTarget(new wxLogStderr);  // no toolkit pop-ups of its own
         qm::wxui::WxHost host;
 #ifdef _WIN32
-        qm::wxui::RegistrySettingsStore store;
+        qm::platform::RegistrySettingsStore store;
 #else
-        qm::wxui::FileSettingsStore store(qm::wxui::FileSettingsStore::defaultPath());
+        qm::platform::FileSettingsStore store(qm::platform::FileSettingsStore::defaultPath());
 #endif
-        const qm::wxui::SystemVolumes volumes;
-        qm::program::run(host, store, qm::app::systemLanguageId(), &volumes);
+        const qm::platform::SystemVolumes volumes;
+        // Each page shows what it showed when it last closed, and offers a card's settings.
+        qm::platform::FilePageStore pageFiles(qm::platform::pageStoreFolder());
+        qm::settings::PageMemory pages(pageFiles);
+        qm::program::run(host, store, qm::app::systemLanguageId(), &volumes, &pages);
         finished = true;
         return false;  // the process ends when the last window is closed
     }

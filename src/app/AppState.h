@@ -14,10 +14,11 @@ struct AppState {
     int languageIndex = 2;  // 1..13, 1 = Chinese (texts shown)
     int modelIndex = 1;     // 1..17; other values come only from a damaged settings file
     bool systemIsChinese = false;
-    bool chineseOnForeignSystem = false;  // Chinese chosen on another system: English texts
+    // Chinese chosen on another system. It changes nothing shown: the texts are Chinese.
+    bool chineseOnForeignSystem = false;
     int tvMode = 0;
 
-    // The language as stored and written into camera files: 1 when Chinese was chosen.
+    // The language as stored and written into card files: 1 when Chinese was chosen.
     int storedLanguage() const { return chineseOnForeignSystem ? 1 : languageIndex; }
 
     // The moment the last camera page captured the clock; shared by the camera pages.

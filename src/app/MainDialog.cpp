@@ -4,6 +4,7 @@
 #include "app/ModelTable.h"
 #include "app/StartUp.h"
 #include "lang/MainWindowTexts.h"
+#include "lang/Messages.h"
 
 namespace qm::app {
 
@@ -42,10 +43,7 @@ void MainDialog::onInit() {
     dialog().control(kUpdate).setVisible(true);
     relabel();
 
-    int languageEntry = state_.languageIndex - 1;
-    if (state_.languageIndex == 1 || (state_.languageIndex == 2 && state_.chineseOnForeignSystem))
-        languageEntry = 0;
-    fillLanguageList(languageEntry);
+    fillLanguageList(state_.storedLanguage() - 1);
 
     ui::Control& models = dialog().list(kModelList);
     models.clearEntries();
@@ -65,22 +63,16 @@ void MainDialog::relabel() {
 void MainDialog::fillLanguageList(int selection) {
     ui::Control& list = dialog().list(kLanguageList);
     list.clearEntries();
-    const bool chineseNative = state_.systemIsChinese && state_.languageIndex == 1;
-    for (const char* entry : lang::languageListEntries(chineseNative)) list.addEntry(entry);
+    for (const char* entry : lang::languageListEntries(state_.languageIndex == lang::kChinese))
+        list.addEntry(entry);
     list.select(selection);
 }
 
 void MainDialog::onLanguageChange() {
     const int n = dialog().list(kLanguageList).selection();
     if (n < 0) return;
-    if (n == 0) {
-        state_.languageIndex = state_.systemIsChinese ? 1 : 2;
-        // Chinese chosen: stored as 1; on another system the texts stay English.
-        state_.chineseOnForeignSystem = !state_.systemIsChinese;
-    } else {
-        state_.languageIndex = n + 1;
-        state_.chineseOnForeignSystem = false;
-    }
+    state_.languageIndex = n + 1;
+    state_.chineseOnForeignSystem = n == 0 && !state_.systemIsChinese;
     fillLanguageList(n);
     relabel();
     store_.writeLanguage(static_cast<uint32_t>(state_.storedLanguage()));
@@ -114,7 +106,10 @@ void MainDialog::onNotify(int id, Notify what) {
             dialog().endModal(id);
             break;
         case kUpdate:
-            host().openUrl(kDownloadPage);
+            // Without a browser the user can still copy the address from the message.
+            if (!host().openUrl(kDownloadPage))
+                host().showMessage(lang::format(
+                    lang::pick(lang::msg::kCannotOpenPage, state_.languageIndex), kDownloadPage));
             break;
         case kAbout: {
             AboutDialog about(host());

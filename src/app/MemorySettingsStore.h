@@ -35,6 +35,7 @@ public:
         company = kCompanyName;
         return true;
     }
+    std::string blockedPlace() override { return blocked; }
 
     std::optional<uint32_t> value(Key key) const {
         auto it = values.find(key);
@@ -48,6 +49,7 @@ public:
     std::map<Key, uint32_t> values;
     std::map<Key, int> writes;
     std::optional<std::string> company;
+    std::string blocked;  // what blockedPlace() says
 };
 
 }  // namespace qm::app

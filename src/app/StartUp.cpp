@@ -41,12 +41,9 @@ AppState startUp(SettingsStore& store, int systemLanguageId) {
     state.systemIsChinese = systemLanguageId == kLangIdChinese;
     const int systemIndex = languageIndexForSystem(systemLanguageId);
 
-    const int language = readStoredLanguage(store, systemIndex);
-    state.languageIndex = language;
-    if (!state.systemIsChinese && language == 1) {
-        state.languageIndex = 2;
-        state.chineseOnForeignSystem = true;
-    }
+    // Chinese shows Chinese on any system; the flag only records the choice.
+    state.languageIndex = readStoredLanguage(store, systemIndex);
+    state.chineseOnForeignSystem = !state.systemIsChinese && state.languageIndex == 1;
 
     const SettingsStore::Read model = store.readModel();
     if (model.status == Status::Found) {
@@ -60,7 +57,8 @@ AppState startUp(SettingsStore& store, int systemLanguageId) {
     SettingsStore::Read tv = store.readTvMode();
     // TvMode goes into one byte of every camera file: a stored value that does not fit is
     // damage, not a setting, and is replaced like a missing one.
-    if (tv.status == Status::Found && (tv.whole < 0 || tv.whole > 255)) tv.status = Status::Missing;
+    if (tv.status == Status::Found && !inRange(SettingsStore::Key::TvMode, tv.whole))
+        tv.status = Status::Missing;
     switch (tv.status) {
         case Status::Found:
             state.tvMode = static_cast<int>(tv.value & 0xFFFF);

@@ -352,8 +352,10 @@ void CameraPage::keepClockReadable(int formatBefore) {
 }
 
 void CameraPage::pickFolder() {
-    app::pickFolderInto(dialog().edit(ids::kFolder), kFolderMaxLength, host(), state_);
+    const bool chosen =
+        app::pickFolderInto(dialog().edit(ids::kFolder), kFolderMaxLength, host(), state_);
     show();
+    if (chosen) folderChosen();
 }
 
 // ---- gathering and writing ----
@@ -441,12 +443,8 @@ bool CameraPage::currentFolder(std::string& folder) {
 
 void CameraPage::writeRecord(const std::string& folder, const core::MenuRecord& record,
                              const lang::MessagePair& success) {
-    if (const auto error = core::writeMenuFile(folder, record)) {
-        host().showMessage(app::writeErrorMessage(*error, state_.languageIndex));
-        return;
-    }
-    host().fileWritten(folder, core::fileNameOf(core::CardFileKind::Menu));
-    host().showMessage(lang::pick(success, state_.languageIndex));
+    app::reportWrite(host(), core::writeMenuFile(folder, record), folder, core::CardFileKind::Menu,
+                     success, state_.languageIndex);
 }
 
 // The controls are read first: a field outside its range shows its message and nothing is

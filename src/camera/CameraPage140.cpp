@@ -35,9 +35,9 @@ struct TimerBlock {
 constexpr TimerBlock kTimerBlocks[] = {
     {kTimer1Label, kTimer1, kTimer1StartLabel, kTimer1StopLabel, {1118, 1122, 1119, 1123},
      {kTimer1, kTimer1StartHour, kTimer1StartMinute, kTimer1StopHour, kTimer1StopMinute},
-     184, 195, 194, 28},
+     184, 195, 194, 29},
     {ids140::kTimer2Label, ids140::kTimer2, kTimer2StartLabel, kTimer2StopLabel,
-     {1121, 1125, 1120, 1124}, kTimer2Controls, 221, 233, 231, 24},
+     {1121, 1125, 1120, 1124}, kTimer2Controls, 221, 233, 231, 29},
 };
 
 // Everything below the grid, in keyboard order.
@@ -55,7 +55,10 @@ void addLowerBlocks(parts::Controls& c, const LowerPlaces& p) {
         c.push_back({t.label, Kind::Label, "Timer", {14, y + 14, t.label == kTimer1Label ? 54 : 55, 8}});
         c.push_back({t.switchList, Kind::List, "", {p.switchX, y + 12, 45, 60}});
         c.push_back({t.startLabel, Kind::Label, "Start:", {91, y, t.startLabelWidth, 8}});
-        c.push_back({t.stopLabel, Kind::Label, "Stop:", {177, y, 27, 8}});
+        // "Stop:" takes the room between the start minute's unit and the stop hour's, a unit
+        // clear of both.
+        const int stopX = p.timerUnitX[1] + unitWidths[1] + 1;
+        c.push_back({t.stopLabel, Kind::Label, "Stop:", {stopX, y, p.timerUnitX[2] - stopX - 1, 8}});
         for (int i = 0; i < 4; ++i)
             c.push_back({t.units[i], Kind::Label, units[i], {p.timerUnitX[i], y, unitWidths[i], 8}});
         c.push_back({t.fields.startHour, Kind::Edit, "", {117, t.startY, 23, 14}, kNumeric});
@@ -103,7 +106,7 @@ ui::DialogTemplate makeTemplate140() {
         {kCameraModeLabel, Kind::Label, "Camera Mode", {14, 15, 50, 8}},
         {kCameraMode, Kind::List, "", {69, 14, 66, 60}},
         {1066, Kind::Group, "", {154, 8, 138, 21}},
-        {kImageSizeLabel, Kind::Label, "Image Size", {161, 15, 57, 8}},
+        {kImageSizeLabel, Kind::Label, "Image Size", {161, 15, 61, 8}},
         {kImageSize, Kind::List, "", {223, 14, 62, 60}},
         {1067, Kind::Group, "", {7, 33, 140, 21}},
         {kVideoSizeLabel, Kind::Label, "Video Size", {14, 41, 51, 8}},
@@ -123,7 +126,7 @@ ui::DialogTemplate makeTemplate140() {
         {1072, Kind::Group, "", {154, 83, 138, 21}},
         {kVideoLengthLabel, Kind::Label, "Video Length", {161, 91, 60, 8}},
         {kVideoLength, Kind::Edit, "", {221, 89, 26, 12}, kNumeric},
-        {kVideoLengthUnit, Kind::Label, "Sec", {250, 91, 19, 9}},
+        {kVideoLengthUnit, Kind::Label, "Sec", {250, 91, 24, 9}},
         {1073, Kind::Group, "", {7, 108, 140, 21}},
         {kIntervalLabel, Kind::Label, "Interval", {14, 117, 51, 8}},
         {kIntervalUnit, Kind::List, "", {69, 114, 38, 60}},
@@ -151,7 +154,7 @@ ui::DialogTemplate makeTemplate157() {
         {kCameraModeLabel, Kind::Label, "Camera Mode", {14, 16, 50, 8}},
         {kCameraMode, Kind::List, "", {72, 14, 66, 60}},
         {1066, Kind::Group, "", {153, 8, 139, 21}},
-        {kImageSizeLabel, Kind::Label, "Image Size", {160, 16, 57, 8}},
+        {kImageSizeLabel, Kind::Label, "Image Size", {160, 16, 62, 8}},
         {kImageSize, Kind::List, "", {223, 14, 62, 60}},
         {1067, Kind::Group, "", {7, 33, 140, 21}},
         {kVideoSizeLabel, Kind::Label, "Video Size", {14, 42, 51, 8}},
@@ -171,7 +174,7 @@ ui::DialogTemplate makeTemplate157() {
         {1072, Kind::Group, "", {153, 83, 139, 21}},
         {kVideoLengthLabel, Kind::Label, "Video Length", {160, 91, 60, 8}},
         {kVideoLength, Kind::Edit, "", {221, 89, 26, 12}, kNumeric},
-        {kVideoLengthUnit, Kind::Label, "Sec", {252, 91, 16, 8}},
+        {kVideoLengthUnit, Kind::Label, "Sec", {252, 91, 24, 8}},
         {1073, Kind::Group, "", {7, 108, 140, 21}},
         {kIntervalLabel, Kind::Label, "Interval", {14, 117, 51, 8}},
         {kIntervalUnit, Kind::List, "", {69, 114, 38, 60}},
@@ -217,7 +220,6 @@ CameraPageLayout makeLayout(const CameraPage140Variant& variant) {
     l.listIds.timer2 = ids140::kTimer2;
     l.switches = standardSwitches(kTimer2Controls);
     l.labelTables = {lang::camera_page_140::labels(), t::kLabels};
-    l.textLanguages = {{lang::kLithuanian, lang::kEnglish}};
     // Byte 31, where the standard page has timer 2's switch, is Beep Sound here.
     l.recordBytes = {listByte(31, kBeep), listByte(32, kSdCycle), listByte(33, ids140::kTimer2)};
     for (const RecordByte& b : timer2FieldBytes(34, kTimer2Controls)) l.recordBytes.push_back(b);

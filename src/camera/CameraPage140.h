@@ -1,9 +1,9 @@
 #pragma once
 // Camera pages 140 (models 2, 4 and 7) and 157 (models 8 and 10): one page with two variants.
 // Both have Beep Sound (byte 31) and SD Cycle (byte 32) lists, the second timer at bytes
-// 33..37 under ids of its own, the sizes 12MP/5MP/2MP and 1440x1080/1280x720/640x480, the
-// Lithuanian page in English, and a Default that writes the factory marker record and keeps
-// the interval value, the second timer's times, Beep Sound, SD Cycle and the date format.
+// 33..37 under ids of its own, the sizes 12MP/5MP/2MP and 1440x1080/1280x720/640x480, and a
+// Default that writes the factory marker record and keeps the interval value, the second
+// timer's times, Beep Sound, SD Cycle and the date format.
 // Page 140 has the side-PIR list (byte 9); page 157 has none (byte 9 is 0), and its Default
 // turns the second timer off.
 

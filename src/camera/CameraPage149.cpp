@@ -52,12 +52,14 @@ ui::DialogTemplate makeTemplate() {
     labelledList(c, kLeft, 119, 1075, kDateFormatLabel, "Date Format", kDateFormat);
     labelledList(c, kLeft, 138, 1082, kRecycleLabel, "Recycle", kRecycle);
     labelledList(c, kRight, 138, 1084, kSideSensorLabel, "Side Pir", kSidePir);
-    clockLine(c, 159);
-    timerBlock(c, 1, 181, 70);
-    timerBlock(c, 2, 218, 70);
-    serialRow(c, 256, 70);
-    timeLapseBlock(c, 279, 289, 70);
-    folderAndButtons(c, 311, 330);
+    // The blocks below the grid take the grid's full width (to the coordinate frame's edge).
+    constexpr int width = 312 - 7;
+    clockLine(c, 159, width);
+    timerBlock(c, 1, 181, 70, width);
+    timerBlock(c, 2, 218, 70, width);
+    serialRow(c, 256, 70, width);
+    timeLapseBlock(c, 279, 289, 70, width);
+    folderAndButtons(c, 311, 330, width);
     return {149, "Quillmark", 320, 353, std::move(c)};
 }
 
@@ -103,7 +105,6 @@ CameraPageLayout makeLayout() {
     };
     l.lists.insert(l.lists.end(), std::begin(own), std::end(own));
     l.labelTables = {t149::labels(), t::kNumberedTimerLabels, t::kLabels};
-    l.textLanguages = {{lang::kTurkish, lang::kPolish}};
     l.recordBytes = timer2FieldBytes(32);
     const RecordByte bytes[] = {
         listByte(36, kRecycle),

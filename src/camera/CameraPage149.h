@@ -2,8 +2,7 @@
 // Camera page 149: models 11 and 12. The camera's position (direction lists and degrees,
 // minutes and seconds of longitude and latitude, bytes 40..47, kept within 180 and 90
 // degrees), a recycle list (byte 36), the side-PIR list (byte 9 and again 51), an editable
-// clock that Generate reads back, numbered timer labels, the Polish texts in Turkish, and
-// the factory marker record.
+// clock that Generate reads back, numbered timer labels and the factory marker record.
 
 #include "camera/CameraPage.h"
 

@@ -10,11 +10,11 @@ namespace {
 using namespace ids;
 using Kind = ui::ControlKind;
 
-constexpr int kFrameX = 7, kFrameWidth = 269;
+constexpr int kFrameX = 7;
 
 // A frame across the page from `top` to `bottom` (dialog units).
-void frame(Controls& c, int top, int bottom) {
-    c.push_back({0, Kind::Group, "", {kFrameX, top, kFrameWidth, bottom - top}});
+void frame(Controls& c, int top, int bottom, int width) {
+    c.push_back({0, Kind::Group, "", {kFrameX, top, width, bottom - top}});
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ void videoLengthCell(Controls& c, const GridColumn& col, int y, int frameId) {
     c.push_back({frameId, Kind::Group, "", {col.frameX, y - 6, col.frameWidth, 21}});
     c.push_back({kVideoLengthLabel, Kind::Label, "Video Length", {col.labelX, y + 2, col.labelWidth, 8}});
     c.push_back({kVideoLength, Kind::Edit, "", {col.controlX, y, 30, 12}, kNumeric});
-    c.push_back({kVideoLengthUnit, Kind::Label, "Sec", {col.controlX + 34, y + 2, 16, 8}});
+    c.push_back({kVideoLengthUnit, Kind::Label, "Sec", {col.controlX + 34, y + 2, 24, 8}});
 }
 
 void intervalCell(Controls& c, const GridColumn& col, int y, int frameId) {
@@ -40,16 +40,16 @@ void intervalCell(Controls& c, const GridColumn& col, int y, int frameId) {
     c.push_back({kInterval, Kind::Edit, "", {col.controlX + col.controlWidth - 21, y, 20, 14}, kNumeric});
 }
 
-void clockLine(Controls& c, int y) {
-    frame(c, y - 5, y + 17);
+void clockLine(Controls& c, int y, int frameWidth) {
+    frame(c, y - 5, y + 17, frameWidth);
     c.push_back({kClockLabel, Kind::Label, "Set Clock", {14, y + 2, 51, 8}});
     c.push_back({kClock, Kind::Edit, "", {71, y, 117, 14}, ui::kCentred});
     c.push_back({kGetTime, Kind::Button, "GetTime", {204, y, 63, 14}});
 }
 
-void timerBlock(Controls& c, int timer, int y, int switchX) {
+void timerBlock(Controls& c, int timer, int y, int switchX, int frameWidth) {
     const bool first = timer == 1;
-    frame(c, y - 5, y + 28);
+    frame(c, y - 5, y + 28, frameWidth);
     c.push_back({first ? kTimer1Label : kTimer2Label, Kind::Label, "Timer", {14, y + 14, 55, 8}});
     c.push_back({first ? kTimer1 : kTimer2, Kind::List, "", {switchX, y + 12, 46, 60}});
     c.push_back({first ? kTimer1StartLabel : kTimer2StartLabel, Kind::Label, "Start:", {90, y, 32, 8}});
@@ -66,8 +66,8 @@ void timerBlock(Controls& c, int timer, int y, int switchX) {
     c.push_back({first ? kTimer1StopMinute : kTimer2StopMinute, Kind::Edit, "", {244, y + 10, 24, 14}, kNumeric});
 }
 
-void serialRow(Controls& c, int y, int switchX) {
-    frame(c, y - 6, y + 16);
+void serialRow(Controls& c, int y, int switchX, int frameWidth) {
+    frame(c, y - 6, y + 16, frameWidth);
     c.push_back({kSerialLabel, Kind::Label, "Serial No.", {14, y + 2, 51, 8}});
     c.push_back({kSerialSwitch, Kind::List, "", {switchX, y, 48, 60}});
     const int xs[] = {123, 151, 180, 208};
@@ -75,8 +75,8 @@ void serialRow(Controls& c, int y, int switchX) {
     for (int i = 0; i < 4; ++i) c.push_back({lists[i], Kind::List, "", {xs[i], y - 1, 23, 60}});
 }
 
-void timeLapseBlock(Controls& c, int unitsY, int y, int switchX) {
-    frame(c, unitsY - 5, y + 17);
+void timeLapseBlock(Controls& c, int unitsY, int y, int switchX, int frameWidth) {
+    frame(c, unitsY - 5, y + 17, frameWidth);
     c.push_back({kTimeLapseLabel, Kind::Label, "Time Lapse", {14, y + 1, 51, 8}});
     c.push_back({kTimeLapse, Kind::List, "", {switchX, y, 48, 60}});
     c.push_back({kTimeLapseHourUnit, Kind::Label, "Hour", {135, unitsY, 22, 8}});
@@ -89,9 +89,10 @@ void timeLapseBlock(Controls& c, int unitsY, int y, int switchX) {
     c.push_back({kTimeLapseSecond, Kind::Edit, "", {196, y, 22, 14}, kNumeric});
 }
 
-void folderAndButtons(Controls& c, int folderY, int buttonsY) {
+void folderAndButtons(Controls& c, int folderY, int buttonsY, int frameWidth) {
     c.push_back({kFolderButton, Kind::Button, "Button1", {12, folderY + 1, 54, 14}});
-    c.push_back({kFolder, Kind::Edit, "", {73, folderY, 194, 14}, ui::kNoStyle, kFolderMaxLength});
+    c.push_back({kFolder, Kind::Edit, "", {73, folderY, frameWidth - 75, 14}, ui::kNoStyle,
+                 kFolderMaxLength});
     c.push_back({kGenerate, Kind::Button, "OK", {20, buttonsY, 60, 14}, ui::kDefault});
     c.push_back({kDefault, Kind::Button, "Button1", {103, buttonsY, 62, 14}});
     c.push_back({kExit, Kind::Button, "Cancel", {185, buttonsY, 60, 14}});

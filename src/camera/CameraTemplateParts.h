@@ -33,15 +33,20 @@ void videoLengthCell(Controls& c, const GridColumn& col, int y, int frameId);
 // The interval: label, unit list and numeric value.
 void intervalCell(Controls& c, const GridColumn& col, int y, int frameId);
 
+// The width of the frames across the page below the grid: the standard grid's. A page with
+// a wider grid passes its own, so that the page has one width.
+inline constexpr int kFrameWidth = 269;
+
 // Clock line with its edit at y (read-only or editable: the page decides at start-up).
-void clockLine(Controls& c, int y);
+void clockLine(Controls& c, int y, int frameWidth = kFrameWidth);
 // Timer 1 or 2 block whose start/stop labels stand at y; its switch at switchX.
-void timerBlock(Controls& c, int timer, int y, int switchX);
+void timerBlock(Controls& c, int timer, int y, int switchX, int frameWidth = kFrameWidth);
 // Serial number row whose switch stands at y.
-void serialRow(Controls& c, int y, int switchX);
+void serialRow(Controls& c, int y, int switchX, int frameWidth = kFrameWidth);
 // Time-lapse block: unit labels at unitsY, switch and edits at y.
-void timeLapseBlock(Controls& c, int unitsY, int y, int switchX);
-// Folder button and edit at folderY, Generate, Default and Exit at buttonsY.
-void folderAndButtons(Controls& c, int folderY, int buttonsY);
+void timeLapseBlock(Controls& c, int unitsY, int y, int switchX, int frameWidth = kFrameWidth);
+// Folder button and edit at folderY (the edit reaches the frames' right edge), Generate,
+// Default and Exit at buttonsY.
+void folderAndButtons(Controls& c, int folderY, int buttonsY, int frameWidth = kFrameWidth);
 
 }  // namespace qm::camera::parts

@@ -1,7 +1,5 @@
 #include "cli/Inspect.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -9,10 +7,12 @@
 #include <ostream>
 #include <span>
 #include <string_view>
-#include <toml++/toml.h>
 
 #include "core/Readers.h"
+#include "lang/Cp936.h"
+#include "settings/CardFile.h"
 #include "settings/PageDriver.h"
+#include "settings/SettingsText.h"
 
 namespace qm::cli {
 
@@ -23,19 +23,9 @@ using json = nlohmann::ordered_json;  // keys in the order written
 
 // Code page 936 bytes as UTF-8; nullopt when they are not valid code page 936.
 std::optional<std::string> toUtf8(const std::string& cp936) {
-    iconv_t cd = iconv_open("UTF-8", "CP936");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-    std::string in = cp936;
-    std::string out(in.size() * 4 + 4, '\0');
-    char* inPtr = in.data();
-    std::size_t inLeft = in.size();
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
-    const std::size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-    iconv_close(cd);
-    if (r == static_cast<std::size_t>(-1) || inLeft != 0) return std::nullopt;
-    out.resize(out.size() - outLeft);
-    return out;
+    lang::Encoded utf8 = lang::fromCp936(cp936);
+    if (!utf8.ok()) return std::nullopt;
+    return std::move(utf8.bytes);
 }
 
 std::string hexByte(uint8_t b) {
@@ -250,33 +240,15 @@ void printText(std::ostream& out, const Report& r, const InspectOptions& options
         << "\n";
 }
 
-// What a valid card file holds, for the settings keys; nullopt when a text is not code page 936.
-std::optional<settings::CardContent> contentOf(const Report& r) {
-    settings::CardContent c;
-    if (r.menu) {
-        c.record.assign(r.menu->record.bytes.begin(), r.menu->record.bytes.begin() + 56);
-        return c;
-    }
-    c.record.assign(r.config->settings.begin(), r.config->settings.end());
-    for (const auto& t : r.config->texts) {
-        auto utf8 = toUtf8(t.bytes);
-        if (!utf8) return std::nullopt;
-        c.texts.push_back(std::move(*utf8));
-    }
-    return c;
-}
-
 // The settings keys of a valid file for a model, or why there are none.
 std::optional<settings::Settings> settingsOfReport(const Report& r, int model, std::string& error) {
     if (!r.error.empty() || !r.kind) {
         error = r.error.empty() ? "not a card file" : r.error;
         return std::nullopt;
     }
-    const auto content = contentOf(r);
-    if (!content) {
-        error = "a text of the file is not code page 936";
-        return std::nullopt;
-    }
+    const auto content = r.menu ? settings::cardContent(*r.menu, error)
+                                : settings::cardContent(*r.config, error);
+    if (!content) return std::nullopt;
     return settings::settingsOf(model, *r.kind, *content, error);
 }
 
@@ -392,13 +364,8 @@ bool printSettingsFile(const std::string& path, const InspectOptions& options, s
     if (!leftOutNames.empty())
         out << "# Passwords left out: " << leftOutNames
             << "; add --show-passwords to include them\n";
-    for (const auto& s : *keys) {
-        if (leftOut(s)) continue;
-        out << s.key << " = ";
-        if (s.isNumber) out << toml::value<int64_t>(std::stoll(s.value));
-        else out << toml::value<std::string>(s.value);
-        out << '\n';
-    }
+    for (const auto& s : *keys)
+        if (!leftOut(s)) out << settings::settingLine(s) << '\n';
     return true;
 }
 

@@ -1,8 +1,6 @@
 // quillmark-cli: the command-line companion of Quillmark Setup.
 
 #include <CLI/CLI.hpp>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,12 +10,11 @@
 #include <iostream>
 #include <sstream>
 
-#include <toml++/toml.h>
-
-#include <ctime>
-
 #include "cli/Inspect.h"
+#include "cli/System.h"
+#include "core/FileOps.h"
 #include "settings/PageDriver.h"
+#include "settings/SettingsText.h"
 
 namespace {
 constexpr int kExitInvalid = 1;
@@ -36,22 +33,15 @@ std::optional<std::string> readSettingsText(const std::string& path) {
                      std::strerror(error));
         return std::nullopt;
     };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return readError(errno);
+    qm::core::FileOps& files = qm::core::systemFileOps();
+    int fd = -1;
+    if (const int error = files.openForReading(path, fd)) return readError(error);
     std::string text(kMaxSettingsBytes + 1, '\0');  // one byte more tells a file over the limit
     std::size_t got = 0;
-    while (got < text.size()) {
-        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            return readError(error);
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
+    const int error = qm::core::readFully(files, fd, reinterpret_cast<uint8_t*>(text.data()),
+                                          text.size(), got);
+    files.close(fd);
+    if (error != 0) return readError(error);
     if (got > kMaxSettingsBytes) {
         std::fprintf(stderr,
                      "quillmark-cli: %s: too large for a settings file: the limit is %zu bytes "
@@ -67,44 +57,25 @@ std::optional<std::string> readSettingsText(const std::string& path) {
 std::optional<qm::settings::Settings> readSettings(const std::string& path) {
     const auto text = readSettingsText(path);
     if (!text) return std::nullopt;
-    toml::table table;
-    try {
-        table = toml::parse(*text, path);
-    } catch (const toml::parse_error& e) {
-        std::ostringstream where;
-        where << e.source().begin;
-        std::fprintf(stderr, "quillmark-cli: %s: %s (%s)\n", qm::cli::forTerminal(path).c_str(),
-                     std::string(e.description()).c_str(), where.str().c_str());
-        return std::nullopt;
-    }
-    qm::settings::Settings settings;
-    for (const auto& [key, node] : table) {
-        if (const auto n = node.value_exact<int64_t>()) {
-            settings.push_back({std::string(key.str()), std::to_string(*n), true});
-        } else if (const auto t = node.value_exact<std::string>()) {
-            settings.push_back({std::string(key.str()), *t, false});
-        } else {
-            std::fprintf(stderr, "quillmark-cli: %s: %s: must be a number or a text in quotes\n",
-                         qm::cli::forTerminal(path).c_str(),
-                         qm::cli::forTerminal(key.str()).c_str());
-            return std::nullopt;
-        }
-    }
+    std::string error;
+    auto settings = qm::settings::parseSettings(*text, error);
+    if (!settings)
+        std::fprintf(stderr, "quillmark-cli: %s: %s\n", qm::cli::forTerminal(path).c_str(),
+                     qm::cli::forTerminal(error).c_str());
     return settings;
-}
-
-qm::ui::LocalTime localNow() {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
 int runGenerate(const std::string& settingsPath, const std::string& folder, std::ostream& out) {
     const auto settings = readSettings(settingsPath);
     if (!settings) return kExitInvalid;
-    const auto result = qm::settings::generate(*settings, folder, localNow());
-    for (const auto& m : result.messages) (result.written ? out : std::cerr) << m << '\n';
+    const auto result = qm::settings::generate(*settings, folder, qm::cli::localNow());
+    // A written file's report goes to standard output; a refusal, a failure and a warning
+    // that goes with a success (the card did not confirm the file) go to standard error.
+    for (const auto& m : result.messages) {
+        const bool warning = std::find(result.warnings.begin(), result.warnings.end(), m) !=
+                             result.warnings.end();
+        (result.written && !warning ? out : std::cerr) << m << '\n';
+    }
     if (!result.error.empty()) std::cerr << "quillmark-cli: " << result.error << '\n';
     return result.written ? 0 : kExitInvalid;
 }
@@ -120,10 +91,11 @@ int finish(const std::ostringstream& printed, int code) {
     const std::string text = printed.str();
     std::size_t done = 0;
     while (done < text.size()) {
-        const ssize_t n = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return outputError(n < 0 ? std::strerror(errno) : "nothing was written");
-        done += static_cast<std::size_t>(n);
+        std::size_t n = 0;
+        if (const int error = qm::cli::writeStandardOutput(text.data() + done, text.size() - done, n))
+            return outputError(std::strerror(error));
+        if (n == 0) return outputError("nothing was written");
+        done += n;
     }
     return code;
 }
@@ -131,7 +103,8 @@ int finish(const std::ostringstream& printed, int code) {
 
 int main(int argc, char** argv) {
     // With standard output closed, the first file opened would take its place.
-    if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) return outputError("standard output is closed");
+    if (!qm::cli::standardOutputOpen()) return outputError("standard output is closed");
+    const std::vector<std::string> args = qm::cli::utf8Arguments(argc, argv);
 
     CLI::App app{"Checks and shows the settings files Quillmark Setup writes to a memory card "
                  "(menu.dat, setup.dat, smtp.dat).",
@@ -163,15 +136,18 @@ int main(int argc, char** argv) {
     auto* generate = app.add_subcommand(
         "generate", "Write menu.dat, setup.dat or smtp.dat from a settings file, through the "
                     "very page the window shows: its checks, its messages, its bytes. Exit "
-                    "status 0 when the file was written, 1 otherwise (nothing is written).");
+                    "status 0 when the file was written (when the card did not confirm it, "
+                    "with a warning on standard error), 1 otherwise (nothing is written).");
     generate->add_option("SETTINGS", settingsPath, "Settings file (TOML)")->required();
     generate->add_option("--out", outFolder, "Folder to write the file into")->required();
-    if (std::any_of(argv + 1, argv + argc, [](const char* a) { return std::string(a) == "generate"; }))
+    if (std::find(args.begin() + (args.empty() ? 0 : 1), args.end(), "generate") != args.end())
         generate->footer(qm::settings::keyHelp());
 
     std::ostringstream out;
     try {
-        app.parse(argc, argv);
+        std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them so
+        if (!reversed.empty()) reversed.pop_back();  // the program's name
+        app.parse(reversed);
     } catch (const CLI::CallForHelp& e) {
         return finish(out, app.exit(e, out));
     } catch (const CLI::CallForAllHelp& e) {

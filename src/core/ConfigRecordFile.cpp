@@ -70,35 +70,35 @@ std::optional<ConfigFileImage> buildConfigImage(const Record& settings, const Te
 
 namespace {
 
-std::optional<WriteError> writeConfigFile(const std::string& folder, std::string_view name,
-                                          const Record& settings, const Texts& texts,
-                                          uint16_t crcAddend, FileOps& ops) {
+WriteResult writeConfigFile(const std::string& folder, std::string_view name,
+                            const Record& settings, const Texts& texts, uint16_t crcAddend,
+                            FileOps& ops) {
     const auto image = buildConfigImage(settings, texts, crcAddend);
     if (!image) {
         const std::string target = joinPath(folder, name);
-        return WriteError{WriteError::Kind::TextTooLong, target, 0,
-                          "text " + std::to_string(*findTooLongText(texts) + 1)};
+        return WriteResult::failed({WriteError::Kind::TextTooLong, target, 0,
+                                    "text " + std::to_string(*findTooLongText(texts) + 1)});
     }
-    if (auto error = writeFileSafely(folder, name, *image, ops)) return error;
+    WriteResult result = writeFileSafely(folder, name, *image, ops);
+    if (!result.written()) return result;
     // The clear copy an earlier program left behind; the new file is complete, so failing to
     // remove this stray file does not make the write fail.
     const std::string legacy = joinPath(folder, kLegacyClearFileName);
     EntryInfo info;
     if (ops.stat(legacy, info) == 0 && info.type == EntryType::Regular) ops.unlink(legacy);
-    return std::nullopt;
+    return result;
 }
 
 }  // namespace
 
-std::optional<WriteError> writeSetupFile(const std::string& folder, const Record& settingsRecord,
-                                         const Texts& texts, bool internationalNumbers,
-                                         FileOps& ops) {
+WriteResult writeSetupFile(const std::string& folder, const Record& settingsRecord,
+                           const Texts& texts, bool internationalNumbers, FileOps& ops) {
     return writeConfigFile(folder, kSetupFileName, settingsRecord, texts,
                            internationalNumbers ? kInternationalCrcAddend : 0, ops);
 }
 
-std::optional<WriteError> writeSmtpFile(const std::string& folder, const Record& settingsRecord,
-                                        const Texts& texts, FileOps& ops) {
+WriteResult writeSmtpFile(const std::string& folder, const Record& settingsRecord,
+                          const Texts& texts, FileOps& ops) {
     Texts withUserName = texts;
     withUserName[kSmtpSenderUserNameText] = smtpSenderUserName(texts[kSmtpSenderAddressText]);
     return writeConfigFile(folder, kSmtpFileName, settingsRecord, withUserName, kSmtpCrcAddend,

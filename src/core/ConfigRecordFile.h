@@ -64,13 +64,13 @@ std::optional<ConfigFileImage> buildConfigImage(const Record& settings, const Te
                                                 uint16_t crcAddend);
 
 // setup.dat into `folder`.
-std::optional<WriteError> writeSetupFile(const std::string& folder, const Record& settingsRecord,
-                                         const Texts& texts, bool internationalNumbers,
-                                         FileOps& ops = posixFileOps());
+WriteResult writeSetupFile(const std::string& folder, const Record& settingsRecord,
+                           const Texts& texts, bool internationalNumbers,
+                           FileOps& ops = systemFileOps());
 
 // smtp.dat into `folder`. The writer derives the sender user name itself: texts[8] is
 // replaced by smtpSenderUserName(texts[5]) whatever the caller put there.
-std::optional<WriteError> writeSmtpFile(const std::string& folder, const Record& settingsRecord,
-                                        const Texts& texts, FileOps& ops = posixFileOps());
+WriteResult writeSmtpFile(const std::string& folder, const Record& settingsRecord,
+                          const Texts& texts, FileOps& ops = systemFileOps());
 
 }  // namespace qm::core

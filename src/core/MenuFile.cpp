@@ -2,8 +2,8 @@
 
 namespace qm::core {
 
-std::optional<WriteError> writeMenuFile(const std::string& folder, const MenuRecord& record,
-                                        FileOps& ops) {
+WriteResult writeMenuFile(const std::string& folder, const MenuRecord& record,
+                          FileOps& ops) {
     MenuRecord framed = record;
     framed.completeFrame();
     return writeFileSafely(folder, kMenuFileName, framed.bytes, ops);

@@ -1,7 +1,6 @@
 #pragma once
 // Writing menu.dat.
 
-#include <optional>
 #include <string>
 
 #include "core/MenuRecord.h"
@@ -13,7 +12,7 @@ inline constexpr const char* kMenuFileName = "menu.dat";
 
 // Completes the frame of a copy of `record` (bytes 0..55 as the page set them) and writes it
 // as folder/menu.dat through the safe writer.
-std::optional<WriteError> writeMenuFile(const std::string& folder, const MenuRecord& record,
-                                        FileOps& ops = posixFileOps());
+WriteResult writeMenuFile(const std::string& folder, const MenuRecord& record,
+                          FileOps& ops = systemFileOps());
 
 }  // namespace qm::core

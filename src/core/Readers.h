@@ -72,11 +72,11 @@ struct FileContent {
 // reading it whole. On failure returns nullopt and sets `error`.
 std::optional<FileContent> readFileBytes(const std::string& path, std::string& error,
                                          std::size_t limit = 64 * 1024,
-                                         FileOps& ops = posixFileOps());
+                                         FileOps& ops = systemFileOps());
 
-MenuFileInfo readMenuFile(const std::string& path, FileOps& ops = posixFileOps());
-ConfigFileInfo readSetupFile(const std::string& path, FileOps& ops = posixFileOps());
-ConfigFileInfo readSmtpFile(const std::string& path, FileOps& ops = posixFileOps());
+MenuFileInfo readMenuFile(const std::string& path, FileOps& ops = systemFileOps());
+ConfigFileInfo readSetupFile(const std::string& path, FileOps& ops = systemFileOps());
+ConfigFileInfo readSmtpFile(const std::string& path, FileOps& ops = systemFileOps());
 
 // Which card file some bytes are, judged by size and content (a valid CRC of one kind).
 std::optional<CardFileKind> identifyByContent(std::span<const uint8_t> data);

@@ -1,13 +1,12 @@
 #include "core/SafeWriter.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <vector>
 
 namespace qm::core {
@@ -26,19 +25,6 @@ WriteError errnoError(const std::string& path, int err, const char* step) {
     return makeError(kindForErrno(err), path, err, step);
 }
 
-// A file or folder that vanished during the write means a removed card only when the
-// folder itself is gone; otherwise something else removed the entry.
-WriteError writeStepError(FileOps& ops, const std::string& folder, const std::string& path,
-                          int err, const char* step) {
-    WriteError error = errnoError(path, err, step);
-    if (err == ENOENT) {
-        EntryInfo info;
-        if (ops.stat(folder, info) == 0 && info.type == EntryType::Directory)
-            error.kind = Kind::Other;
-    }
-    return error;
-}
-
 std::string temporaryName(unsigned number) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "QMW%05X.TMP", number & 0xFFFFF);
@@ -46,52 +32,52 @@ std::string temporaryName(unsigned number) {
 }
 
 unsigned nextTemporaryNumber() {
+    // A random start per process, so programs writing into one folder try different names.
+    static const unsigned start = std::random_device{}();
     static std::atomic<unsigned> counter{0};
-    const auto pid = static_cast<unsigned>(::getpid());
-    return pid * 2654435761u + counter.fetch_add(1) * 40503u;
+    return start * 2654435761u + counter.fetch_add(1) * 40503u;
 }
 
 // Removes temporary files that no live writer holds: a writer keeps its temporary file
 // locked from creation to rename, so a locked file belongs to a write in flight (of this or
 // another program) and stays.
-void removeLeftovers(const std::string& folder, FileOps& ops) {
+void removeLeftovers(FileOps& ops, int dirFd) {
     std::vector<std::string> names;
-    if (ops.listFolder(folder, names) != 0) return;  // the writing steps will report it
+    if (ops.listFolder(dirFd, names) != 0) return;  // the writing steps will report it
     for (const auto& n : names) {
         if (!isWriterTemporaryName(n)) continue;
-        const std::string path = joinPath(folder, n);
         int fd = -1;
-        if (ops.openForReading(path, fd) != 0) continue;
+        if (ops.openForReadingIn(dirFd, n, fd) != 0) continue;
         bool locked = false, same = false;
         if (ops.tryLock(fd, locked) != 0) locked = true;  // no locks here: removed as before
-        if (locked && ops.namesOpenFile(path, fd, same) == 0 && same) ops.unlink(path);
+        if (locked && ops.namesOpenFileIn(dirFd, n, fd, same) == 0 && same)
+            ops.unlinkIn(dirFd, n);
         ops.close(fd);
     }
 }
 
-// Creates a new temporary file in `folder` and locks it against the leftover cleanup of
-// other writers. `fd` is for writing; `lockFd` holds the lock until it is closed, after
+// Creates a new temporary file in the open folder and locks it against the leftover cleanup
+// of other writers. `fd` is for writing; `lockFd` holds the lock until it is closed, after
 // the rename.
-int createLockedTemporary(FileOps& ops, const std::string& folder, std::string& tempPath,
-                          int& fd, int& lockFd) {
+int createLockedTemporary(FileOps& ops, int dirFd, std::string& tempName, int& fd, int& lockFd) {
     for (int attempt = 0;; ++attempt) {
-        tempPath = joinPath(folder, temporaryName(nextTemporaryNumber()));
-        int err = ops.createExclusive(tempPath, fd);
+        tempName = temporaryName(nextTemporaryNumber());
+        int err = ops.createExclusive(dirFd, tempName, fd);
         if (err == 0) {
             // Between creating and locking, another writer's cleanup may have taken the file
             // for a leftover: then it is gone (or going) and a new name is tried.
             bool locked = false, same = true;
-            err = ops.openForReading(tempPath, lockFd);
+            err = ops.openForReadingIn(dirFd, tempName, lockFd);
             if (err == 0) {
                 // A file system without locks (some network shares) is written unguarded.
                 if (ops.tryLock(lockFd, locked) != 0) locked = true;
-                else if (locked) err = ops.namesOpenFile(tempPath, lockFd, same);
+                else if (locked) err = ops.namesOpenFileIn(dirFd, tempName, lockFd, same);
                 if (err == 0 && locked && same) return 0;
                 ops.close(lockFd);
             }
             ops.close(fd);
             if (err != 0 && err != ENOENT) {
-                ops.unlink(tempPath);
+                ops.unlinkIn(dirFd, tempName);
                 return err;
             }
             err = EEXIST;  // taken away: try another name
@@ -117,20 +103,25 @@ int writeAll(FileOps& ops, int fd, std::span<const uint8_t> bytes, bool& noProgr
 }
 
 // Reads the file back and compares it with `expected`; reads one byte more than expected so
-// a longer file is caught too.
-std::optional<WriteError> verify(FileOps& ops, const std::string& tempPath,
-                                 const std::string& target, std::span<const uint8_t> expected) {
+// a longer file is caught too. Returns the errno and step of a failing call, or 0.
+int verify(FileOps& ops, int dirFd, const std::string& tempName, std::span<const uint8_t> expected,
+           const char*& step, bool& differs) {
+    differs = false;
     int fd = -1;
-    if (int err = ops.openForReading(tempPath, fd)) return errnoError(target, err, "reopen");
+    step = "reopen";
+    if (int err = ops.openForReadingIn(dirFd, tempName, fd)) return err;
     std::vector<uint8_t> back(expected.size() + 1);
     std::size_t total = 0;
     const int readErr = readFully(ops, fd, back.data(), back.size(), total);
     const int closeErr = ops.close(fd);
-    if (readErr != 0) return errnoError(target, readErr, "read back");
-    if (closeErr != 0) return errnoError(target, closeErr, "close after read back");
-    if (total != expected.size() || !std::equal(expected.begin(), expected.end(), back.begin()))
-        return makeError(Kind::VerifyFailed, target, 0, "verify");
-    return std::nullopt;
+    step = "read back";
+    if (readErr != 0) return readErr;
+    step = "close after read back";
+    if (closeErr != 0) return closeErr;
+    step = "verify";
+    differs = total != expected.size() ||
+              !std::equal(expected.begin(), expected.end(), back.begin());
+    return 0;
 }
 
 }  // namespace
@@ -141,6 +132,7 @@ const char* kindName(WriteError::Kind kind) {
         case Kind::CardFull: return "CardFull";
         case Kind::CardRemoved: return "CardRemoved";
         case Kind::NoPermission: return "NoPermission";
+        case Kind::ReadOnlyFile: return "ReadOnlyFile";
         case Kind::NoSuchFolder: return "NoSuchFolder";
         case Kind::NotAFolder: return "NotAFolder";
         case Kind::VerifyFailed: return "VerifyFailed";
@@ -157,12 +149,24 @@ std::string WriteError::describe() const {
     return s;
 }
 
+std::string WriteResult::describe() const {
+    switch (outcome) {
+        case Outcome::Written: return "written";
+        case Outcome::Unconfirmed: return "written, unconfirmed: " + error.describe();
+        case Outcome::Failed: break;
+    }
+    return error.describe();
+}
+
 WriteError::Kind kindForErrno(int errnoValue) {
     switch (errnoValue) {
         case EROFS: return Kind::ReadOnlyMedium;
         case ENOSPC:
         case EFBIG:
-        case EDQUOT: return Kind::CardFull;
+#ifdef EDQUOT
+        case EDQUOT:
+#endif
+            return Kind::CardFull;
         case EIO:
         case ENODEV:
         case ENXIO:
@@ -195,45 +199,62 @@ bool isWriterTemporaryName(std::string_view name) {
            upper(name[11]) == 'P';
 }
 
-std::optional<WriteError> writeFileSafely(const std::string& folder, std::string_view name,
-                                          std::span<const uint8_t> bytes, FileOps& ops) {
+WriteResult writeFileSafely(const std::string& folder, std::string_view name,
+                            std::span<const uint8_t> bytes, FileOps& ops) {
     const std::string target = joinPath(folder, name);
+    auto failed = [&](Kind kind, int err, const char* step) {
+        return WriteResult::failed(makeError(kind, target, err, step));
+    };
 
-    if (folder.empty()) return makeError(Kind::NoSuchFolder, target, ENOENT, "check folder");
+    if (folder.empty()) return failed(Kind::NoSuchFolder, ENOENT, "check folder");
     EntryInfo info;
-    if (int err = ops.stat(folder, info)) {
-        const Kind kind = err == ENOTDIR ? Kind::NoSuchFolder : kindForErrno(err);
-        return makeError(kind, target, err, "check folder");
-    }
-    if (info.type == EntryType::Missing)
-        return makeError(Kind::NoSuchFolder, target, ENOENT, "check folder");
-    if (info.type != EntryType::Directory)
-        return makeError(Kind::NotAFolder, target, ENOTDIR, "check folder");
+    if (int err = ops.stat(folder, info))
+        return failed(err == ENOTDIR ? Kind::NoSuchFolder : kindForErrno(err), err, "check folder");
+    if (info.type == EntryType::Missing) return failed(Kind::NoSuchFolder, ENOENT, "check folder");
+    if (info.type != EntryType::Directory) return failed(Kind::NotAFolder, ENOTDIR, "check folder");
 
     // A target marked read-only (on FAT: the read-only attribute) is respected, as an
     // in-place write would be refused.
-    if (int err = ops.stat(target, info)) return errnoError(target, err, "check target");
-    if (info.type == EntryType::Directory)
-        return makeError(Kind::Other, target, EISDIR, "check target");
+    if (int err = ops.stat(target, info))
+        return WriteResult::failed(errnoError(target, err, "check target"));
+    if (info.type == EntryType::Directory) return failed(Kind::Other, EISDIR, "check target");
     if (info.type != EntryType::Missing && (info.mode & 0222) == 0)
-        return makeError(Kind::NoPermission, target, EACCES, "check target");
+        return failed(Kind::ReadOnlyFile, EACCES, "check target");
 
-    removeLeftovers(folder, ops);
+    int dirFd = -1;
+    if (int err = ops.openFolder(folder, dirFd))
+        return WriteResult::failed(errnoError(target, err, "open folder"));
 
-    std::string tempPath;
+    // Why a step failed: a folder its path no longer leads to is a removed card whatever the
+    // call said; a file vanishing from a folder still there is something else's doing.
+    auto stepError = [&](int err, const char* step) {
+        WriteError error = errnoError(target, err, step);
+        bool same = true;
+        if (ops.namesOpenFile(folder, dirFd, same) == 0 && !same)
+            error.kind = Kind::CardRemoved;
+        else if (err == ENOENT)
+            error.kind = Kind::Other;
+        return error;
+    };
+
+    removeLeftovers(ops, dirFd);
+
+    std::string tempName;
     int fd = -1, lockFd = -1;
-    if (int err = createLockedTemporary(ops, folder, tempPath, fd, lockFd))
-        return writeStepError(ops, folder, target, err, "open");
+    if (int err = createLockedTemporary(ops, dirFd, tempName, fd, lockFd)) {
+        WriteResult result = WriteResult::failed(stepError(err, "open"));
+        ops.close(dirFd);
+        return result;
+    }
 
-    // From here on a failure removes the temporary file, then lets go of its lock.
+    // From here on a failure removes the temporary file from the folder it was made in, then
+    // lets go of its lock and the folder.
     auto fail = [&](WriteError error, bool closeFirst) {
         if (closeFirst) ops.close(fd);
-        ops.unlink(tempPath);
+        ops.unlinkIn(dirFd, tempName);
         ops.close(lockFd);
-        return std::optional<WriteError>(std::move(error));
-    };
-    auto stepError = [&](int err, const char* step) {
-        return writeStepError(ops, folder, target, err, step);
+        ops.close(dirFd);
+        return WriteResult::failed(std::move(error));
     };
 
     bool noProgress = false;
@@ -241,19 +262,24 @@ std::optional<WriteError> writeFileSafely(const std::string& folder, std::string
         return fail(noProgress ? makeError(Kind::CardFull, target, err, "short write")
                                : stepError(err, "write"),
                     true);
-    if (int err = ops.fsync(fd)) return fail(stepError(err, "sync"), true);
+    if (int err = ops.syncData(fd)) return fail(stepError(err, "sync"), true);
     ops.dropCache(fd);  // advice only: a system that ignores it still gets a compared read
     if (int err = ops.close(fd)) return fail(stepError(err, "close"), false);
 
-    if (auto error = verify(ops, tempPath, target, bytes)) {
-        if (error->errnoValue == ENOENT) *error = stepError(ENOENT, error->step.c_str());
-        return fail(std::move(*error), false);
-    }
+    const char* step = "";
+    bool differs = false;
+    if (int err = verify(ops, dirFd, tempName, bytes, step, differs))
+        return fail(stepError(err, step), false);
+    if (differs) return fail(makeError(Kind::VerifyFailed, target, 0, "verify"), false);
 
-    if (int err = ops.rename(tempPath, target)) return fail(stepError(err, "rename"), false);
+    if (int err = ops.rename(joinPath(folder, tempName), target))
+        return fail(stepError(err, "rename"), false);
     ops.close(lockFd);
-    if (int err = ops.syncFolder(folder)) return stepError(err, "sync folder");
-    return std::nullopt;
+    WriteResult result;
+    if (int err = ops.syncFolder(dirFd))
+        result = {WriteResult::Outcome::Unconfirmed, errnoError(target, err, "sync folder")};
+    ops.close(dirFd);
+    return result;
 }
 
 }  // namespace qm::core

@@ -6,8 +6,9 @@ namespace qm::lang::camera_page_149 {
 
 // clang-format off
 // Columns: 1 Chinese, 2 English, 3 German, 4 Finnish, 5 Italian, 6 French, 7 Hungarian,
-//          8 Slovenian, 9 Czech, 10 Japanese, 11 Lithuanian, 12 Polish, 13 Turkish. The page
-//          shows the Polish texts in Turkish; the Turkish column repeats them.
+//          8 Slovenian, 9 Czech, 10 Japanese, 11 Lithuanian, 12 Polish, 13 Turkish. The
+//          Turkish column repeats the Polish texts; Turkish texts are shown in their place
+//          (Corrections.h).
 
 const std::array<Translation, 3> kPictureNumberEntries{{
     row("01 张", "01 Photo", "01 Foto", "01 kuvaa", "01 Foto", "01 Photo", "01 Fenykep", "01 slika", "01 Foto", "01 Photo", "01 Foto", "01 Fotografia", "01 Fotografia"),

@@ -18,7 +18,7 @@ const std::array<Translation, 3> kPictureNumberEntries{{
     row("03 张", "03 Photo", "03 Foto", "03 kuvaa", "03 Foto", "03 Photo", "03 Fenykep", "03 slika", "03 Foto", "03 Photo", "03 Foto", "03 Fotografia", "03?Foto?raf"),
 }};
 
-// Hungarian "Off" (not "Ki") is this list's own text.
+// Hungarian "Off" (not "Ki") is this list's own text (shown as "Ki", Corrections.h).
 const std::array<Translation, 2> kTimeStampEntries{{
     row("开", "On", "Ein", "paalla", "ON", "Marche", "Be", "Vklop", "Zapnuto", "オン", "TAIP", "W?.", "a??k"),
     row("关", "Off", "Aus", "pois", "OFF", "Arret", "Off", "Izklop", "Vypnuto", "オフ", "NE", "Wy?.", "kapama"),

@@ -1,73 +1,12 @@
 #include "lang/Cp936.h"
 
-#include <iconv.h>
-
-#include <cerrno>
 #include <climits>
 
+#include "lang/Cp936Converter.h"
 #include "lang/EncodingMessages.h"
 
 namespace qm::lang {
 namespace {
-
-// One iconv conversion descriptor, closed when it goes out of scope.
-class Converter {
-  public:
-    // glibc knows code page 936 as "CP936"; "GBK" is the same table without the euro sign.
-    static Converter open(bool toCp936) {
-        for (const char* name : {"CP936", "GBK"}) {
-            Converter c(toCp936 ? iconv_open(name, "UTF-8") : iconv_open("UTF-8", name));
-            if (c.valid()) return c;
-        }
-        return Converter(invalid());
-    }
-    ~Converter() {
-        if (valid()) iconv_close(cd_);
-    }
-    Converter(Converter&& other) noexcept : cd_(other.cd_) { other.cd_ = invalid(); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-    Converter& operator=(Converter&&) = delete;
-
-    bool valid() const { return cd_ != invalid(); }
-
-    // Converts all of in into out. Returns 0, or the errno of the failure (EILSEQ, EINVAL)
-    // with failedAt set to the input offset where conversion stopped.
-    int convert(std::string_view in, std::string& out, std::size_t& failedAt) {
-        out.assign(in.size() + 8, '\0');  // grown on E2BIG
-        // iconv's signature takes char**; it does not write through the input pointer.
-        char* inPtr = const_cast<char*>(in.data());
-        std::size_t inLeft = in.size();
-        std::size_t used = 0;
-        bool flushing = inLeft == 0;
-        for (;;) {
-            char* outPtr = out.data() + used;
-            std::size_t outLeft = out.size() - used;
-            const std::size_t r = flushing ? iconv(cd_, nullptr, nullptr, &outPtr, &outLeft)
-                                           : iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
-            used = static_cast<std::size_t>(outPtr - out.data());
-            if (r == static_cast<std::size_t>(-1)) {
-                const int err = errno;
-                if (err == E2BIG) {
-                    out.resize(out.size() * 2);
-                    continue;
-                }
-                failedAt = static_cast<std::size_t>(inPtr - in.data());
-                out.clear();
-                return err == 0 ? EILSEQ : err;
-            }
-            if (flushing) break;
-            if (inLeft == 0) flushing = true;  // emit any closing shift sequence
-        }
-        out.resize(used);
-        return 0;
-    }
-
-  private:
-    static iconv_t invalid() { return reinterpret_cast<iconv_t>(-1); }
-    explicit Converter(iconv_t cd) : cd_(cd) {}
-    iconv_t cd_;
-};
 
 // Decodes the UTF-8 character at s[i]. Returns its length, or 0 when the bytes there are not
 // well-formed UTF-8 (overlong forms, surrogates and values above U+10FFFF included).
@@ -120,15 +59,13 @@ Encoded toCp936(std::string_view utf8) {
         if (len == 0) return failure(EncodingError::InvalidUtf8, i);
         i += len;
     }
-    Converter converter = Converter::open(true);
-    if (!converter.valid()) return failure(EncodingError::Unavailable, 0);
-
     Encoded result;
     std::size_t failedAt = 0;
-    const int err = converter.convert(utf8, result.bytes, failedAt);
-    if (err == 0) return result;
+    const Conversion done = utf8ToCp936(utf8, result.bytes, failedAt);
+    if (done == Conversion::Unavailable) return failure(EncodingError::Unavailable, 0);
+    if (done == Conversion::Ok) return result;
 
-    // The input is well-formed, so iconv stopped at a character the code page lacks.
+    // The input is well-formed, so the conversion stopped at a character the code page lacks.
     result = failure(EncodingError::Unencodable, failedAt);
     const std::size_t len =
         failedAt < utf8.size() ? decodeUtf8(utf8, failedAt, result.codePoint) : 0;
@@ -141,15 +78,14 @@ Encoded toCp936(std::string_view utf8) {
 }
 
 Encoded fromCp936(std::string_view cp936) {
-    Converter converter = Converter::open(false);
-    if (!converter.valid()) return failure(EncodingError::Unavailable, 0);
-
     Encoded result;
     std::size_t failedAt = 0;
-    if (converter.convert(cp936, result.bytes, failedAt) != 0) {
-        return failure(EncodingError::InvalidCp936, failedAt);
+    switch (cp936ToUtf8(cp936, result.bytes, failedAt)) {
+        case Conversion::Ok: return result;
+        case Conversion::Unavailable: return failure(EncodingError::Unavailable, 0);
+        case Conversion::Failed: break;
     }
-    return result;
+    return failure(EncodingError::InvalidCp936, failedAt);
 }
 
 int cp936Length(std::string_view utf8) {

@@ -31,8 +31,8 @@ constexpr int displayLanguage(int languageIndex) {
 }
 
 // The 13 entries of the language list, in list order. The Chinese entry (position 0) reads
-// "中文" when chineseInChinese is set (the caller sets it when the system language is Chinese
-// and LanguageIndex is 1), otherwise "Chinese".
+// "中文" when chineseInChinese is set (the caller sets it while the texts are Chinese),
+// otherwise "Chinese".
 std::array<const char*, kLanguageCount> languageListEntries(bool chineseInChinese);
 
 }  // namespace qm::lang

@@ -45,6 +45,11 @@ inline constexpr MessagePair kInputControlCharacter{
 inline constexpr MessagePair kInvalidClock{"请输入有效的日期和时间 (%s)。",
                                            "Please enter a valid date and time (%s)."};
 
+// The update link when no browser opens it: the address, to copy.
+inline constexpr MessagePair kCannotOpenPage{"无法打开网页。请将以下网址复制到浏览器中：\n%s",
+                                             "The page could not be opened. Copy its address "
+                                             "into a web browser:\n%s"};
+
 // Writing files: path, then reason.
 inline constexpr MessagePair kCannotWrite{"无法写入 %s: %s", "Cannot write %s: %s"};
 
@@ -57,6 +62,7 @@ inline constexpr MessagePair kReasonRemoved{"存储卡在写入时被移除或�
                                             "the card was removed or cannot be reached"};
 inline constexpr MessagePair kReasonNoPermission{"没有写入该文件夹的权限",
                                                  "no permission to write to this folder"};
+inline constexpr MessagePair kReasonReadOnlyFile{"该文件被设为只读", "the file is marked read-only"};
 inline constexpr MessagePair kReasonNoFolder{"文件夹不存在", "the folder does not exist"};
 inline constexpr MessagePair kReasonNotAFolder{"该路径不是文件夹", "the path is not a folder"};
 inline constexpr MessagePair kReasonVerifyFailed{"写入后校验失败，文件内容不一致",
@@ -64,6 +70,19 @@ inline constexpr MessagePair kReasonVerifyFailed{"写入后校验失败，文件
                                                  "written"};
 inline constexpr MessagePair kReasonTextTooLong{"文本超过50字节", "a text is longer than 50 bytes"};
 inline constexpr MessagePair kReasonOther{"写入失败 (%s)", "the write failed (%s)"};
+
+// The file replaced the old one, but the card did not confirm its folder entry (the folder
+// sync failed): written, with a warning. %s is the path.
+inline constexpr MessagePair kWrittenUnconfirmed{
+    "%s 已写入，但存储卡未确认写入；拔出存储卡前请先安全移除",
+    "%s has been written, but the card did not confirm it; remove the card safely before "
+    "unplugging it"};
+
+// Start-up: something other than a settings file (a folder, a device, a link to one) is where
+// the settings file belongs. %s is the place.
+inline constexpr MessagePair kSettingsCannotBeSaved{
+    "无法保存设置：%s 不是普通文件。程序将使用默认设置。",
+    "The settings cannot be saved: %s is not a regular file. The program uses its defaults."};
 
 // Results of the camera pages.
 inline constexpr MessagePair kCameraFileGenerated{"相机菜单设置文件已经生成",
@@ -90,6 +109,29 @@ inline constexpr MessagePair kNoOperatorChosen{"请选择国家和运营商。",
 
 // A text that cannot be stored: the field's label, then the reason.
 inline constexpr MessagePair kFieldProblem{"%s：%s", "%s: %s"};
+
+// Reading a card back: the file's name and when it was written; menu.dat adds the model the
+// page is for, since the file records none.
+inline constexpr MessagePair kCardQuestion{"这张存储卡上有设置 (%s，写于 %s)。要在此页面上显示它们吗？",
+                                           "This card holds settings (%s, written %s). Show them "
+                                           "on this page?"};
+inline constexpr MessagePair kCardRecordsNoModel{
+    "该文件没有记录相机型号：只有当这张存储卡是为 %s 设置的时候才显示它们。",
+    "The file records no camera model: show them only if this card was set up for a %s."};
+inline constexpr MessagePair kYes{"是", "Yes"};
+inline constexpr MessagePair kNo{"否", "No"};
+// The file's name, then what is wrong with it.
+inline constexpr MessagePair kCardUnreadable{"无法读取这张存储卡上的 %s：%s。此页面未作更改。",
+                                             "%s on this card cannot be read: %s. The page is "
+                                             "unchanged."};
+inline constexpr MessagePair kCardNotForPage{
+    "这张存储卡上的 %s 含有此页面不提供的设置 (%s)。此页面未作更改。",
+    "%s on this card holds settings this page does not offer (%s). The page is unchanged."};
+
+// What a page showed when it closed could not be kept for its next opening: where, and why.
+inline constexpr MessagePair kPageNotKept{"无法保存此页面的内容以备下次打开：%s",
+                                          "What this page showed could not be kept for the "
+                                          "next time: %s"};
 
 }  // namespace msg
 }  // namespace qm::lang

@@ -58,15 +58,15 @@ inline constexpr RestoredText kRestoredTexts[] = {
     // Camera pages 140 and 157.
     {"D?wi?k", "Dźwięk"},
     // MMS pages.
-    {"Ilo?? zdjdzień", "Ilość zdjdzień"},
     {"Not：0=s?n?rs?z", "Not：0=sınırsız"},
     {"operat?r", "operatör"},
     {"a? ge?idi", "ağ geçidi"},
     {"Has?o", "Hasło"},
     {"?ifre", "şifre"},
     {"Mi?dzynarod.", "Międzynarod."},
-    {"?in", "Çin"},  // China: also the Turkish "Domestic" entry
+    {"?in", "Çin"},  // China (the number type's "Domestic" is corrected, Corrections.h)
     {"uluslararas?", "uluslararası"},
+    {"Di?er", "Diğer"},
     // SMTP pages.
     {"R?cznie", "Ręcznie"},
     {"GPRS ayarlar?", "GPRS ayarları"},
@@ -94,13 +94,16 @@ inline constexpr RestoredText kRestoredTexts[] = {
 };
 // clang-format on
 
-// The text to show for a table text: its restored form, or the text itself. Null stays null.
-constexpr const char* shownText(const char* stored) {
+// A table text's restored form, or the text itself. Null stays null.
+constexpr const char* restoredText(const char* stored) {
     if (stored == nullptr) return nullptr;
     const std::string_view s(stored);
     for (const RestoredText& r : kRestoredTexts)
         if (r.stored == s) return r.shown.data();
     return stored;
 }
+
+// The text to show for a table text: restored, without blanks at either end. Null stays null.
+const char* shownText(const char* stored);
 
 }  // namespace qm::lang

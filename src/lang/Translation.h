@@ -5,7 +5,6 @@
 #include <span>
 
 #include "lang/Languages.h"
-#include "lang/RestoredLetters.h"
 
 namespace qm::lang {
 
@@ -24,10 +23,18 @@ consteval Translation row(Texts... texts) {
     return Translation{{texts...}};
 }
 
+// What a row's cell shows: its correction (Corrections.h), else the stored text with its lost
+// letters restored (RestoredLetters.h); either without blanks at its ends. nullptr
+// (kKeepTemplate) when the control keeps its template text. `chinese` is the row's Chinese
+// text, which names the place of a correction.
+const char* shownCell(int languageIndex, const char* chinese, const char* stored);
+
 // The text to show for a language, or nullptr (kKeepTemplate). Values outside 1..13 get
-// English. Letters lost in storage are shown restored (see RestoredLetters.h).
-constexpr const char* pick(const Translation& t, int languageIndex) {
-    return shownText(t.byLanguage[static_cast<std::size_t>(displayLanguage(languageIndex) - 1)]);
+// English.
+inline const char* pick(const Translation& t, int languageIndex) {
+    const int language = displayLanguage(languageIndex);
+    return shownCell(language, t.byLanguage[kChinese - 1],
+                     t.byLanguage[static_cast<std::size_t>(language - 1)]);
 }
 
 // A label or button text of a dialog, keyed by control id.
@@ -47,10 +54,11 @@ constexpr const Translation* findLabel(std::span<const LabelText> labels, int id
 // Arrays indexed directly by LanguageIndex 0..13 (entry 0 is never shown).
 using PerLanguageTexts = std::array<const char*, kLanguageCount + 1>;
 
-// Values outside 0..13 get the English entry; lost letters are shown restored.
-constexpr const char* pick(const PerLanguageTexts& texts, int languageIndex) {
+// Values outside 0..13 get the English entry; shown as pick(Translation) shows a cell.
+inline const char* pick(const PerLanguageTexts& texts, int languageIndex) {
     const bool inRange = languageIndex >= 0 && languageIndex <= kLanguageCount;
-    return shownText(texts[static_cast<std::size_t>(inRange ? languageIndex : kEnglish)]);
+    const int language = inRange ? languageIndex : kEnglish;
+    return shownCell(language, texts[kChinese], texts[static_cast<std::size_t>(language)]);
 }
 
 // A per-language array as a table row (entry 0 dropped), for label tables.

@@ -313,7 +313,8 @@ void MmsPage::onPicturesChanged() {
 }
 
 void MmsPage::pickFolder() {
-    app::pickFolderInto(dialog().edit(kFolder), kFolderMaxLength, host(), state_);
+    if (app::pickFolderInto(dialog().edit(kFolder), kFolderMaxLength, host(), state_))
+        folderChosen();
 }
 
 // ---- Generate ----
@@ -442,13 +443,10 @@ void MmsPage::generate() {
     s.autoMode = autoMode();
 
     const std::string& folder = text(kFolder);
-    if (const auto error = core::writeSetupFile(folder, buildMmsSettingsRecord(s), records,
-                                                internationalNumbers_)) {
-        host().showMessage(app::writeErrorMessage(*error, language));
-        return;
-    }
-    host().fileWritten(folder, core::fileNameOf(core::CardFileKind::Setup));
-    host().showMessage(lang::pick(lang::msg::kMmsFileGenerated, language));
+    app::reportWrite(host(),
+                     core::writeSetupFile(folder, buildMmsSettingsRecord(s), records,
+                                          internationalNumbers_),
+                     folder, core::CardFileKind::Setup, lang::msg::kMmsFileGenerated, language);
 }
 
 }  // namespace qm::mms

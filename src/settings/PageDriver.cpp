@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -384,6 +385,130 @@ void describeKey(std::ostream& body, const Key& k, const std::vector<Key>& keys,
     page.userSelect(decider->control, shown);
 }
 
+// The clock of the twins: no key reads it.
+constexpr ui::LocalTime kTwinClock{2016, 1, 1, 0, 0, 0};
+
+// A key's value as a file holds it (Raw), from the controls an open page shows; nullopt when
+// they hold none (an emptied number, a list without a selection).
+std::optional<Raw> rawShown(const Key& k, const ui::Page& page) {
+    const ui::Dialog& d = page.dialog();
+    const auto numberIn = [&d](int id) { return parseNumber(d.control(id).text()); };
+    Raw raw;
+    switch (k.kind) {
+        case KeyKind::List:
+            raw.value = d.control(k.control).selection();
+            if (raw.value < 0) return std::nullopt;
+            return raw;
+        case KeyKind::Number: {
+            const auto n = numberIn(k.control);
+            if (!n) return std::nullopt;
+            raw.value = *n;
+            return raw;
+        }
+        case KeyKind::Text:
+            raw.text = d.control(k.control).text();
+            return raw;
+        case KeyKind::Interval: {
+            const int unit = d.control(k.control).selection();
+            const auto n = numberIn(k.fields[0]);
+            if (!n || unit < 0 || unit > 1) return std::nullopt;
+            raw.value = unit == 0 ? *n + 128 : *n;  // as the record codes it
+            return raw;
+        }
+        case KeyKind::Switched:
+            raw.value = d.control(k.control).selection();
+            for (int id : k.fields) {
+                if (k.format == FieldsFormat::Characters) {
+                    raw.fields.push_back(d.control(id).selection());
+                } else if (k.format == FieldsFormat::Digits) {
+                    raw.text = d.control(id).text();
+                } else {
+                    const auto n = numberIn(id);
+                    if (!n) return std::nullopt;
+                    raw.fields.push_back(*n);
+                }
+            }
+            return raw;
+    }
+    return std::nullopt;
+}
+
+// A key's setting from a value as a file holds it, on the English page `page`; nullopt when
+// the page offers no such value.
+std::optional<Setting> settingOf(const Key& k, const Raw& raw, const ui::Page& page) {
+    Setting s{k.name, {}, k.kind == KeyKind::Number};
+    switch (k.kind) {
+        case KeyKind::List: {
+            const auto& entries = page.dialog().control(k.control).entries();
+            if (raw.value < 0 || raw.value >= static_cast<int>(entries.size())) return std::nullopt;
+            s.value = entries[static_cast<std::size_t>(raw.value)];
+            break;
+        }
+        case KeyKind::Number: s.value = std::to_string(raw.value); break;
+        case KeyKind::Text: s.value = raw.text; break;
+        case KeyKind::Interval:
+            s.value = raw.value >= 128 ? std::to_string(raw.value - 128) + kIntervalUnitLetters[0]
+                                       : std::to_string(raw.value) + kIntervalUnitLetters[1];
+            break;
+        case KeyKind::Switched: {
+            if (raw.value != 0 && raw.value != 1) return std::nullopt;
+            const bool off = raw.value == k.lockedAt;
+            const std::string fields = formatFields(k, page, raw.fields, raw.text);
+            if (fields.empty()) return std::nullopt;
+            s.value = !off ? fields : fields == shownFields(k, page) ? "off" : "off " + fields;
+            break;
+        }
+    }
+    return s;
+}
+
+// The settings of the keys, in their order, from a source of values, each applied to the
+// English page as it is read so that what depends on it (the operators of a country, the keys
+// of a mode) follows. A key the source has no value for is left out; one the page does not
+// offer is passed to `refused`, which ends the reading (false) or leaves the key out (true).
+std::optional<Settings> readBack(ui::Page& english, const ui::ScriptedHost& host,
+                                 const std::vector<Key>& keys,
+                                 const std::function<std::optional<Raw>(const Key&)>& source,
+                                 const std::function<bool(const Key&)>& refused) {
+    Settings out;
+    Applier applier(english, nullptr, host);
+    for (const Key& k : keys) {
+        if (!counts(k, english)) continue;
+        const std::optional<Raw> raw = source(k);
+        if (!raw) continue;
+        std::optional<Setting> s = settingOf(k, *raw, english);
+        if (!s || applier.apply(k, *s)) {
+            if (!refused(k)) return std::nullopt;
+            continue;
+        }
+        out.push_back(std::move(*s));
+    }
+    return out;
+}
+
+// An English twin brought to what an open page shows, and the settings that brought it there
+// (model and file first, passwords included).
+struct Mirror {
+    std::unique_ptr<OpenPage> english;
+    Settings shown;
+};
+
+Mirror mirror(ui::Page& page, const PageContext& context) {
+    Mirror m;
+    const int templateId = page.dialog().dialogTemplate().id;
+    const std::optional<CardFileKind> kind = kindOf(page);
+    m.english = open(templateId, context.model, lang::kEnglish, context.tvMode, kTwinClock);
+    if (!m.english || !kind) return m;
+    m.shown = {{kModelKey, std::to_string(context.model), true},
+               {kFileKey, core::fileNameOf(*kind), false}};
+    const std::vector<Key> keys = keysOf(*m.english->page);
+    const auto read = readBack(
+        *m.english->page, m.english->host, keys, [&page](const Key& k) { return rawShown(k, page); },
+        [](const Key&) { return true; });
+    m.shown.insert(m.shown.end(), read->begin(), read->end());
+    return m;
+}
+
 }  // namespace
 
 GenerateResult generate(const Settings& settings, const std::string& folder,
@@ -459,6 +584,7 @@ GenerateResult generate(const Settings& settings, const std::string& folder,
     if (target->host.messages.size() == filledIn)
         target->page->userClick(pk.generateButton);
     r.messages = target->host.messages;
+    r.warnings = target->host.warnings;
     // Success is what the page reported: it wrote its file.
     r.written = !target->host.written.empty();
     return r;
@@ -473,7 +599,7 @@ std::optional<Settings> settingsOf(int model, CardFileKind kind, const CardConte
     }
     const PageKind& pk = pageKind(kind);
     const int tvMode = pk.tvModeByte >= 0 ? content.record[static_cast<std::size_t>(pk.tvModeByte)] : 0;
-    auto english = open(templateId, model, lang::kEnglish, tvMode, {2016, 1, 1, 0, 0, 0});
+    auto english = open(templateId, model, lang::kEnglish, tvMode, kTwinClock);
     if (!english) {
         error = "page " + std::to_string(templateId) + " is not in this build";
         return std::nullopt;
@@ -488,44 +614,61 @@ std::optional<Settings> settingsOf(int model, CardFileKind kind, const CardConte
     if (pk.tvModeByte >= 0) out.push_back({kTvModeKey, std::to_string(tvMode), true});
 
     ui::Page& page = *english->page;
-    Applier applier(page, nullptr, english->host);
-    for (const Key& k : keysOf(page)) {
-        if (!counts(k, page)) continue;
-        const std::optional<Raw> raw = k.decode(content);
-        if (!raw) continue;
-        Setting s{k.name, {}, k.kind == KeyKind::Number};
-        bool ok = true;
-        switch (k.kind) {
-            case KeyKind::List: {
-                const auto& entries = page.dialog().control(k.control).entries();
-                ok = raw->value >= 0 && raw->value < static_cast<int>(entries.size());
-                if (ok) s.value = entries[static_cast<std::size_t>(raw->value)];
-                break;
-            }
-            case KeyKind::Number: s.value = std::to_string(raw->value); break;
-            case KeyKind::Text: s.value = raw->text; break;
-            case KeyKind::Interval:
-                s.value = raw->value >= 128 ? std::to_string(raw->value - 128) + kIntervalUnitLetters[0]
-                                            : std::to_string(raw->value) + kIntervalUnitLetters[1];
-                break;
-            case KeyKind::Switched: {
-                const bool off = raw->value == k.lockedAt;
-                ok = raw->value == 0 || raw->value == 1;
-                const std::string fields = formatFields(k, page, raw->fields, raw->text);
-                ok = ok && !fields.empty();
-                s.value = !off ? fields : fields == shownFields(k, page) ? "off" : "off " + fields;
-                break;
-            }
-        }
-        if (ok) ok = !applier.apply(k, s).has_value();
-        if (!ok) {
+    const std::vector<Key> keys = keysOf(page);
+    std::optional<Settings> read = readBack(
+        page, english->host, keys, [&content](const Key& k) { return k.decode(content); },
+        [&](const Key& k) {
             error = k.name + ": the file holds a value page " + std::to_string(templateId) +
                     " does not offer";
-            return std::nullopt;
-        }
-        out.push_back(std::move(s));
-    }
+            return false;
+        });
+    if (!read) return std::nullopt;
+    out.insert(out.end(), read->begin(), read->end());
     return out;
+}
+
+Settings settingsShown(ui::Page& page, const PageContext& context, bool withPasswords) {
+    Mirror m = mirror(page, context);
+    if (!withPasswords)
+        std::erase_if(m.shown, [](const Setting& s) { return isPasswordKey(s.key); });
+    return m.shown;
+}
+
+std::optional<std::string> fillPage(ui::Page& page, const PageContext& context,
+                                    const Settings& settings) {
+    const int templateId = page.dialog().dialogTemplate().id;
+    Mirror m = mirror(page, context);
+    if (!m.english) return "page " + std::to_string(templateId) + " is not in this build";
+    const std::vector<Key> keys = keysOf(*m.english->page);
+    for (const Setting& s : settings) {
+        const bool known =
+            std::any_of(keys.begin(), keys.end(), [&s](const Key& k) { return k.name == s.key; }) ||
+            s.key == kModelKey || s.key == kFileKey || s.key == kLanguageKey || s.key == kTvModeKey;
+        if (!known) return shownValue(s.key) + ": no such key for page " + std::to_string(templateId);
+    }
+    auto applyAll = [&](Applier& applier) -> std::optional<std::string> {
+        for (const Key& k : keys) {
+            const Setting* s = find(settings, k.name);
+            if (!s) continue;
+            if (auto problem = applier.apply(k, *s))
+                return k.name + " = \"" + shownValue(s->value) + "\": " + *problem;
+        }
+        return std::nullopt;
+    };
+    // First on twins in the state the page shows (in its language), where a refusal costs
+    // nothing; then on the page itself, with the English twin that follows it.
+    {
+        auto english = open(templateId, context.model, lang::kEnglish, context.tvMode, kTwinClock);
+        auto target = open(templateId, context.model, context.language, context.tvMode, kTwinClock);
+        Applier trial(*english->page, target->page.get(), target->host);
+        for (const Key& k : keys)
+            if (const Setting* s = find(m.shown, k.name)) (void)trial.apply(k, *s);
+        if (auto problem = applyAll(trial)) return problem;
+    }
+    std::optional<std::string> problem;
+    Applier applier(*m.english->page, &page, m.english->host);
+    page.quietly([&] { problem = applyAll(applier); });
+    return problem;
 }
 
 std::string keyHelp() {
@@ -543,7 +686,7 @@ std::string keyHelp() {
         for (int model = 1; model <= app::kModelCount; ++model) {
             const int templateId = pageFor(model, kind);
             if (templateId == 0) continue;
-            auto p = open(templateId, model, lang::kEnglish, 0, {2016, 1, 1, 0, 0, 0});
+            auto p = open(templateId, model, lang::kEnglish, 0, kTwinClock);
             if (!p) continue;
             std::ostringstream text;
             text << core::fileNameOf(kind) << ", page " << templateId;

@@ -23,6 +23,8 @@ using Settings = std::vector<Setting>;
 struct GenerateResult {
     bool written = false;               // the page wrote its file
     std::vector<std::string> messages;  // the page's messages, in order
+    std::vector<std::string> warnings;  // those of them that went with the success (a file
+                                        // written that the card did not confirm)
     std::string error;                  // a value the page did not take, or a bad key
 };
 
@@ -38,5 +40,25 @@ std::optional<Settings> settingsOf(int model, core::CardFileKind kind, const Car
 
 // Every key of every page the factory builds, with its values, read from the pages.
 std::string keyHelp();
+
+// What an open page runs for: the twins that follow it are opened for the same.
+struct PageContext {
+    int model = 1;
+    int language = 2;  // LanguageIndex of the page
+    int tvMode = 0;
+};
+
+// What an open page shows, as the settings of its file: model and file, then each key that
+// counts in the page's mode as its controls show it, read through an English twin (no language
+// or tv_mode: the page's own). A key whose controls hold nothing a settings file can say (an
+// emptied number) is left out, and so are the passwords unless `withPasswords`.
+Settings settingsShown(ui::Page& page, const PageContext& context, bool withPasswords);
+
+// Puts the page's keys among `settings` on an open page through its user entrances, as
+// generate does, the page's messages kept from the user; model, file, language and tv_mode are
+// not the page's to take. They are tried on twins brought to what the page shows first, so a
+// value the page would not take changes nothing: the reason then, nullopt when all were taken.
+std::optional<std::string> fillPage(ui::Page& page, const PageContext& context,
+                                    const Settings& settings);
 
 }  // namespace qm::settings

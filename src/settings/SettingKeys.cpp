@@ -347,11 +347,20 @@ std::vector<Key> keysOf(ui::Page& page) {
 
 const PageKind& pageKind(core::CardFileKind kind) {
     static const PageKind kinds[] = {
-        {core::CardFileKind::Menu, cam::kFolderButton, cam::kGenerate, 29, 30},
-        {core::CardFileKind::Setup, mms::ids::kFolderButton, mms::ids::kGenerate, 5, 6},
-        {core::CardFileKind::Smtp, smtp::ids::kFolderButton, smtp::ids::kGenerate, 5, -1},
+        {core::CardFileKind::Menu, cam::kFolderButton, cam::kFolder, cam::kGenerate, 29, 30},
+        {core::CardFileKind::Setup, mms::ids::kFolderButton, mms::ids::kFolder, mms::ids::kGenerate,
+         5, 6},
+        {core::CardFileKind::Smtp, smtp::ids::kFolderButton, smtp::ids::kFolder,
+         smtp::ids::kGenerate, 5, -1},
     };
     return kinds[static_cast<int>(kind)];
+}
+
+std::optional<core::CardFileKind> kindOf(const ui::Page& page) {
+    if (dynamic_cast<const camera::CameraPage*>(&page)) return core::CardFileKind::Menu;
+    if (dynamic_cast<const mms::MmsPage*>(&page)) return core::CardFileKind::Setup;
+    if (dynamic_cast<const smtp::SmtpPage*>(&page)) return core::CardFileKind::Smtp;
+    return std::nullopt;
 }
 
 int pageFor(int model, core::CardFileKind kind) {

@@ -81,6 +81,7 @@ inline bool isPasswordKey(const std::string& key) {
 struct PageKind {
     core::CardFileKind kind;
     int folderButton;
+    int folderEdit;
     int generateButton;
     int languageByte;  // where the record holds the stored language
     int tvModeByte;    // where it holds the TV mode; -1: nowhere
@@ -89,5 +90,8 @@ const PageKind& pageKind(core::CardFileKind kind);
 
 // The page a model opens for a file; 0 when the model has none (its button is disabled).
 int pageFor(int model, core::CardFileKind kind);
+
+// The file a page writes; nullopt for a dialog that is no settings page.
+std::optional<core::CardFileKind> kindOf(const ui::Page& page);
 
 }  // namespace qm::settings

@@ -220,8 +220,10 @@ void SmtpPage::onNotify(int id, ui::Notify what) {
         case ui::Notify::Clicked:
             if (id == kGenerate) generate();
             else if (id == kExit) dialog().endModal(ui::kIdCancel);
-            else if (id == kFolderButton)
-                app::pickFolderInto(dialog().edit(kFolder), app::kFolderMaxLength, host(), state_);
+            else if (id == kFolderButton &&
+                     app::pickFolderInto(dialog().edit(kFolder), app::kFolderMaxLength, host(),
+                                         state_))
+                folderChosen();
             break;
         case ui::Notify::SelectionChanged:
             if (id == kMode) onModeChanged();
@@ -326,10 +328,9 @@ void SmtpPage::generate() {
     s.language = state_.storedLanguage();
     if (variant_.statusListId != 0) s.status = selection(variant_.statusListId);
     s.remoteControl = selection(variant_.remoteListId);
-    if (const auto error = core::writeSmtpFile(*folder, buildSmtpSettingsRecord(variant_, s), records))
-        return fail(app::writeErrorMessage(*error, language));
-    host().fileWritten(*folder, core::fileNameOf(core::CardFileKind::Smtp));
-    host().showMessage(lang::pick(lang::msg::kSmtpFileGenerated, language));
+    app::reportWrite(host(),
+                     core::writeSmtpFile(*folder, buildSmtpSettingsRecord(variant_, s), records),
+                     *folder, core::CardFileKind::Smtp, lang::msg::kSmtpFileGenerated, language);
 }
 
 }  // namespace qm::smtp

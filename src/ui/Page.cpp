@@ -4,6 +4,65 @@
 
 namespace qm::ui {
 
+// Forwards every service but the messages, which it drops.
+class Page::QuietHost : public Host {
+public:
+    explicit QuietHost(Host& host) : host_(host) {}
+    void showMessage(const std::string&) override {}
+    void showNote(const std::string&) override {}
+    void showWarning(const std::string&) override {}
+    void fileWritten(const std::string& folder, const std::string& name) override {
+        host_.fileWritten(folder, name);
+    }
+    std::optional<std::string> pickFolder(const std::string& current) override {
+        return host_.pickFolder(current);
+    }
+    bool askYesNo(const std::string&, const std::string&, const std::string&) override {
+        return false;
+    }
+    LocalTime now() override { return host_.now(); }
+    bool openUrl(const std::string& url) override { return host_.openUrl(url); }
+    int runModal(Page& page) override { return host_.runModal(page); }
+
+private:
+    Host& host_;
+};
+
+Page::Page(const DialogTemplate& t, Host& host) : dialog_(t), host_(host) {}
+
+Page::~Page() = default;
+
+Host& Page::host() { return quiet_ > 0 ? *quietHost_ : host_; }
+
+void Page::quietly(const std::function<void()>& action) {
+    if (!quietHost_) quietHost_ = std::make_unique<QuietHost>(host_);
+    ++quiet_;
+    try {
+        action();
+    } catch (...) {
+        --quiet_;
+        throw;
+    }
+    --quiet_;
+}
+
+void Page::open() {
+    onInit();
+    if (watch_) watch_->opened(*this);
+}
+
+void Page::shown() {
+    if (watch_) watch_->shown(*this);
+}
+
+void Page::closed() {
+    if (watch_) watch_->closed(*this);
+}
+
+void Page::folderChosen() {
+    if (watch_) watch_->folderChosen(*this);
+}
+
 void Page::onNotify(int id, Notify what) {
     if (what != Notify::Clicked) return;
     if (id == kIdOk || id == kIdCancel) dialog_.endModal(id);
@@ -43,13 +102,13 @@ void Page::refuse(int id, InputRefusal why) {
     const Control& c = dialog_.control(id);
     switch (why) {
         case InputRefusal::TooLong:
-            host_.showMessage(lang::format(lang::pick(c.limitMessage(), language), c.maxLength()));
+            host().showMessage(lang::format(lang::pick(c.limitMessage(), language), c.maxLength()));
             break;
         case InputRefusal::NotDigits:
-            host_.showMessage(lang::pick(lang::msg::kInputDigitsOnly, language));
+            host().showMessage(lang::pick(lang::msg::kInputDigitsOnly, language));
             break;
         case InputRefusal::NotPlainText:
-            host_.showMessage(lang::pick(lang::msg::kInputControlCharacter, language));
+            host().showMessage(lang::pick(lang::msg::kInputControlCharacter, language));
             break;
         case InputRefusal::None:
             return;

@@ -10,9 +10,19 @@ std::optional<std::string> ScriptedHost::pickFolder(const std::string& current) 
     return answer;
 }
 
+bool ScriptedHost::askYesNo(const std::string& text, const std::string& /*yes*/,
+                            const std::string& /*no*/) {
+    questions.push_back(text);
+    if (yesNoAnswers.empty()) return false;
+    const bool answer = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return answer;
+}
+
 int ScriptedHost::runModal(Page& page) {
-    page.onInit();
+    page.open();
     shownTitles.push_back(page.dialog().title());
+    if (!page.dialog().ended()) page.shown();
     if (!steps.empty()) {
         Step step = std::move(steps.front());
         steps.pop_front();
@@ -20,6 +30,7 @@ int ScriptedHost::runModal(Page& page) {
     }
     if (!page.dialog().ended()) page.userCancel();
     if (!page.dialog().ended()) page.dialog().endModal(kIdCancel);
+    page.closed();
     return page.dialog().result();
 }
 

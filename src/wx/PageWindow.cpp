@@ -120,11 +120,71 @@ void PageWindow::build() {
             }
         }
     }
+    alignRows();
     fitToDisplay(contentSize);
     if (GetParent() != nullptr)
         CentreOnParent();
     else
         CentreOnScreen();
+}
+
+namespace {
+
+bool isField(ControlKind k) { return k == ControlKind::Edit || k == ControlKind::List; }
+int centreY(const wxRect& r) { return r.y + r.height / 2; }
+
+// The control a label stands beside: a field or button whose height spans the label's
+// middle, the nearest one to either side; null when there is none (a column heading).
+wxWindow* rowPartner(wxWindow* label, const std::vector<std::pair<const ui::ControlTemplate*, wxWindow*>>& all) {
+    const wxRect l = label->GetRect();
+    wxWindow* best = nullptr;
+    int bestGap = 0;
+    for (const auto& [c, w] : all) {
+        if (!isField(c->kind) && c->kind != ControlKind::Button) continue;
+        const wxRect r = w->GetRect();
+        if (centreY(l) < r.y || centreY(l) >= r.GetBottom() + 1) continue;
+        const int gap = r.x >= l.GetRight() ? r.x - l.GetRight() : l.x - r.GetRight();
+        if (gap < 0) continue;  // above or below, not beside
+        if (best == nullptr || gap < bestGap) best = w, bestGap = gap;
+    }
+    return best;
+}
+
+}  // namespace
+
+// Rows line up whatever heights the toolkit gives: edits and lists whose middles lie within a
+// few pixels of each other take one top and one height, and each label is centred on the
+// control beside it.
+void PageWindow::alignRows() {
+    std::vector<wxWindow*> fields;
+    for (const auto& [c, w] : all_)
+        if (isField(c->kind)) fields.push_back(w);
+    std::stable_sort(fields.begin(), fields.end(), [](wxWindow* a, wxWindow* b) {
+        return centreY(a->GetRect()) < centreY(b->GetRect());
+    });
+    const int tolerance = FromDIP(4);
+    for (std::size_t first = 0; first < fields.size();) {
+        std::size_t end = first + 1;
+        const int middle = centreY(fields[first]->GetRect());
+        while (end < fields.size() && centreY(fields[end]->GetRect()) - middle <= tolerance) ++end;
+        int height = 0, centre = 0;
+        for (std::size_t i = first; i < end; ++i) {
+            const wxRect r = fields[i]->GetRect();
+            if (r.height > height) height = r.height, centre = centreY(r);
+        }
+        for (std::size_t i = first; i < end; ++i) {
+            const wxRect r = fields[i]->GetRect();
+            fields[i]->SetSize(r.x, centre - height / 2, r.width, height);
+        }
+        first = end;
+    }
+    for (const auto& [c, w] : all_) {
+        if (c->kind != ControlKind::Label) continue;
+        if (wxWindow* partner = rowPartner(w, all_)) {
+            const wxRect r = w->GetRect();
+            w->SetSize(r.x, centreY(partner->GetRect()) - r.height / 2, r.width, r.height);
+        }
+    }
 }
 
 // The whole page when the screen's work area holds it; otherwise as much as it holds, and
@@ -253,7 +313,15 @@ void PageWindow::pushControl(const ui::Control& c, Widget& w) {
             if (c.entries() != w.entries) {
                 wxArrayString items;
                 for (const std::string& e : c.entries()) items.Add(fromUtf8(e));
-                list->Set(items);
+                // Refilling a list takes the keyboard focus from it: a list of as many
+                // entries has the changed ones rewritten in place.
+                if (c.entries().size() == w.entries.size()) {
+                    for (std::size_t i = 0; i < items.size(); ++i)
+                        if (c.entries()[i] != w.entries[i])
+                            list->SetString(static_cast<unsigned>(i), items[i]);
+                } else {
+                    list->Set(items);
+                }
                 w.entries = c.entries();
             }
             if (list->GetSelection() != c.selection()) list->SetSelection(c.selection());
@@ -416,6 +484,34 @@ std::vector<std::string> PageWindow::fitProblems() const {
             case ControlKind::Icon:
                 break;
         }
+    }
+
+    // A frame holds a control whole or not at all, and a control inside a titled frame stays
+    // below its title.
+    for (const auto& [g, wg] : all_) {
+        if (g->kind != ControlKind::Group || !wg->IsShown()) continue;
+        const wxRect frame = wg->GetRect();
+        const int title = wg->GetLabel().empty() ? 0 : wg->GetTextExtent(wg->GetLabel()).y;
+        for (const auto& [c, w] : all_) {
+            if (c->kind == ControlKind::Group || !w->IsShown()) continue;
+            const wxRect r = w->GetRect();
+            if (!frame.Intersects(r)) continue;
+            if (!frame.Contains(r))
+                problems.push_back(where + describe(*c) + " crosses its frame");
+            else if (r.y < frame.y + title)
+                problems.push_back(where + describe(*c) + " covers its frame's title");
+        }
+    }
+
+    // A label stands level with the control beside it.
+    for (const auto& [c, w] : all_) {
+        if (c->kind != ControlKind::Label || !w->IsShown()) continue;
+        const wxWindow* partner = rowPartner(w, all_);
+        if (partner == nullptr) continue;
+        const int off = centreY(w->GetRect()) - centreY(partner->GetRect());
+        if (off > 2 || off < -2)
+            problems.push_back(where + describe(*c) + " is " + std::to_string(off) +
+                               " px off the middle of its row");
     }
 
     // Controls must not cover one another, and framed controls (lists, edits, buttons) must

@@ -51,6 +51,7 @@ private:
     };
 
     void build();
+    void alignRows();
     void fitToDisplay(const wxSize& content);
     wxWindow* create(const ui::ControlTemplate& c, const wxRect& pixels);
     void pushControl(const ui::Control& control, Widget& w);

@@ -26,6 +26,11 @@ void WxHost::showMessage(const std::string& text) {
     showMessageBox(activeWindow(), text);
 }
 
+bool WxHost::askYesNo(const std::string& text, const std::string& yes, const std::string& no) {
+    showCurrentState();
+    return askYesNoBox(activeWindow(), text, yes, no);
+}
+
 std::optional<std::string> WxHost::pickFolder(const std::string& current) {
     showCurrentState();
     return picker_ ? picker_(activeWindow(), current) : platformFolderDialog(activeWindow(), current);
@@ -51,15 +56,21 @@ ui::LocalTime WxHost::now() {
                          t.GetHour(), t.GetMinute(), t.GetSecond()};
 }
 
-void WxHost::openUrl(const std::string& url) {
-    wxLaunchDefaultBrowser(wxString::FromUTF8(url.data(), url.size()));
+bool WxHost::openUrl(const std::string& url) {
+    return wxLaunchDefaultBrowser(wxString::FromUTF8(url.data(), url.size()));
 }
 
 int WxHost::runModal(ui::Page& page) {
     PageWindow window(activeWindow(), page);
-    page.onInit();
+    page.open();
     if (!page.dialog().ended()) {
         window.pushModel();
+        // Once the window is up: what the page does on its own when shown (a question over it).
+        window.CallAfter([&window, &page] {
+            if (page.dialog().ended()) return;
+            page.shown();
+            window.afterUserAction();
+        });
         struct Nesting {
             std::vector<PageWindow*>& open;
             Nesting(std::vector<PageWindow*>& o, PageWindow* w) : open(o) { open.push_back(w); }
@@ -69,6 +80,7 @@ int WxHost::runModal(ui::Page& page) {
     }
     // Closed by anything but the page itself counts as Cancel.
     if (!page.dialog().ended()) page.dialog().endModal(ui::kIdCancel);
+    page.closed();
     return page.dialog().result();
 }
 

@@ -24,8 +24,9 @@ public:
 
     void showMessage(const std::string& text) override;
     std::optional<std::string> pickFolder(const std::string& current) override;
+    bool askYesNo(const std::string& text, const std::string& yes, const std::string& no) override;
     ui::LocalTime now() override;
-    void openUrl(const std::string& url) override;
+    bool openUrl(const std::string& url) override;
     int runModal(ui::Page& page) override;
 
     // Replaces the folder chooser; an empty function restores the platform's folder dialog.

@@ -1,6 +1,7 @@
 // Test helper: writes one card file with fixed sample contents through the real writer, so
 // end-to-end tests can put real faults (file size limits, injected errors, missing rights)
-// under it. Prints "ok" or "error <Kind> <errno> <step>"; exit status 0 or 3, 2 on usage.
+// under it. Prints "ok", "unconfirmed <errno> <step>" (written, the card did not confirm it)
+// or "error <Kind> <errno> <step>"; exit status 0 (written) or 3, 2 on usage.
 //   qm_card_writer menu|marker|setup|setup-intl|smtp FOLDER
 
 #include <csignal>
@@ -33,27 +34,34 @@ int main(int argc, char** argv) {
                           "trail.cam@example.com", "mailpass", "13800000000", "",
                           "owner@example.org"};
 
-    std::optional<WriteError> error;
+    WriteResult result;
     if (what == "menu") {
         MenuRecord r;
         for (std::size_t i = 0; i < 56; ++i) r.bytes[i] = static_cast<uint8_t>(i % 5);
-        error = writeMenuFile(folder, r);
+        result = writeMenuFile(folder, r);
     } else if (what == "marker") {
-        error = writeMenuFile(folder, MenuRecord::factoryMarker());
+        result = writeMenuFile(folder, MenuRecord::factoryMarker());
     } else if (what == "setup" || what == "setup-intl") {
-        error = writeSetupFile(folder, settings, setupTexts, what == "setup-intl");
+        result = writeSetupFile(folder, settings, setupTexts, what == "setup-intl");
     } else if (what == "smtp") {
-        error = writeSmtpFile(folder, settings, smtpTexts);
+        result = writeSmtpFile(folder, settings, smtpTexts);
     } else {
         std::fprintf(stderr, "unknown file kind: %s\n", what.c_str());
         return 2;
     }
-    if (error) {
-        std::printf("error %s %d %s\n", kindName(error->kind), error->errnoValue,
-                    error->step.c_str());
-        std::fprintf(stderr, "%s\n", error->describe().c_str());
-        return 3;
+    const WriteError& e = result.error;
+    switch (result.outcome) {
+        case WriteResult::Outcome::Written:
+            std::printf("ok\n");
+            return 0;
+        case WriteResult::Outcome::Unconfirmed:
+            std::printf("unconfirmed %d %s\n", e.errnoValue, e.step.c_str());
+            std::fprintf(stderr, "%s\n", result.describe().c_str());
+            return 0;
+        case WriteResult::Outcome::Failed:
+            break;
     }
-    std::printf("ok\n");
-    return 0;
+    std::printf("error %s %d %s\n", kindName(e.kind), e.errnoValue, e.step.c_str());
+    std::fprintf(stderr, "%s\n", result.describe().c_str());
+    return 3;
 }

@@ -80,9 +80,39 @@ file_size_limit_zero)
   expect_eq "" "$(ls -A "$dir")" "folder content"
   ;;
 fiu_fsync_eio)
+  # The file's bytes are synced with fdatasync, its folder with fsync.
   need_fiu
   expect_write_fault menu menu.dat "error CardRemoved 5 sync" \
-    fiu-run -x -c 'enable name=posix/io/sync/fsync,failinfo=5'
+    fiu-run -x -c 'enable name=posix/io/sync/fdatasync,failinfo=5'
+  ;;
+fiu_folder_sync_eio)
+  # After the rename the file is in place: a folder sync that fails is a write the card did
+  # not confirm, not a failure. Nothing else is left in the folder.
+  need_fiu
+  dir=$tmp/card
+  make_old setup "$dir"
+  out=$(fiu-run -x -c 'enable name=posix/io/sync/fsync,failinfo=5' "$WRITER" setup "$dir" 2>&1)
+  expect_eq 0 "$?" "exit status ($out)"
+  expect_contains "$out" "unconfirmed 5 sync folder"
+  make_old setup "$tmp/fresh"
+  cmp -s "$dir/setup.dat" "$tmp/fresh/setup.dat" || fail "setup.dat does not hold the new bytes"
+  expect_eq "setup.dat" "$(ls -A "$dir")" "folder content"
+  ;;
+generate_folder_sync_unconfirmed)
+  # The command line counts an unconfirmed write as written (exit 0) and says so on stderr,
+  # in the page's own words; standard output stays empty.
+  command -v fiu-run >/dev/null || skip "fiu-run not installed"
+  skip_under_sanitizer "$CLI" "fault injection"
+  printf 'model = 16\nfile = "menu.dat"\n' >"$tmp/s.toml"
+  mkdir "$tmp/out"
+  out=$(fiu-run -x -c 'enable name=posix/io/sync/fsync,failinfo=5' \
+    "$CLI" generate "$tmp/s.toml" --out "$tmp/out" 2>"$tmp/err")
+  expect_eq 0 "$?" "exit status ($(cat "$tmp/err"))"
+  expect_eq "" "$out" "standard output"
+  expect_eq "$tmp/out/menu.dat has been written, but the card did not confirm it; remove the card safely before unplugging it" \
+    "$(cat "$tmp/err")" "standard error"
+  "$CLI" inspect "$tmp/out/menu.dat" >/dev/null || fail "menu.dat is not a valid card file"
+  expect_eq "menu.dat" "$(ls -A "$tmp/out")" "folder content"
   ;;
 fiu_rename_erofs)
   need_fiu
@@ -96,7 +126,8 @@ fiu_write_enospc)
   ;;
 fiu_open_eacces)
   need_fiu
-  expect_write_fault marker menu.dat "error NoPermission 13 open" \
+  # open(2) opens the folder; the files in it are opened relative to it (openat).
+  expect_write_fault marker menu.dat "error NoPermission 13 open folder" \
     fiu-run -x -c 'enable name=posix/io/oc/open,failinfo=13'
   ;;
 no_write_permission)
@@ -507,7 +538,7 @@ generate_values_as_meant)
     back=$("$CLI" inspect --settings --model "$model" "$tmp/out/$file")
     expect_contains "$back"$'\n'"$out" "$expected"
   done <<'CASES'
-model = 4\nfile = "setup.dat"\nnumbers = "  domestic"\nphone1 = "13800000000"|numbers = 'Domestic '
+model = 4\nfile = "setup.dat"\nnumbers = "  domestic"\nphone1 = "13800000000"|numbers = 'Domestic'
 model = 4\nfile = "setup.dat"\nnumbers = "International"\nphone1 = "+8613800000000"|Phone number will not be displayed in the camera setup menu
 model = 14\nfile = "menu.dat"\nwireless_password = ""|wireless_password = '0000'
 model = 14\nfile = "menu.dat"\nwireless_password = "12"|wireless_password = '1200'

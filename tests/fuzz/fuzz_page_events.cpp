@@ -274,10 +274,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const int stored = 1 + in.next() % 13;
     state.systemIsChinese = in.next() % 2 == 0;
     state.languageIndex = stored;
-    if (stored == 1 && !state.systemIsChinese) {
-        state.languageIndex = 2;
-        state.chineseOnForeignSystem = true;
-    }
+    state.chineseOnForeignSystem = stored == 1 && !state.systemIsChinese;
     state.tvMode = in.next();
     state.modelIndex = in.pick(pageModels);
     ui::ScriptedHost host;

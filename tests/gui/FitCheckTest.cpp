@@ -53,5 +53,33 @@ TEST(FitCheck, EveryDialogInEveryLanguageAndModel) {
         EXPECT_TRUE(measured.count(page)) << "page " << page << " was not measured";
 }
 
+// The check itself: a control across a frame's edge, and one over a frame's title, are
+// reported; a control wholly inside or outside a frame is not.
+TEST(FitCheck, ReportsControlsAcrossAFrameOrOverItsTitle) {
+    using ui::ControlKind;
+    static const ui::DialogTemplate t{
+        901,
+        "Frames",
+        200,
+        100,
+        {
+            {0, ControlKind::Group, "Title", {4, 4, 100, 60}},
+            {10, ControlKind::Edit, "", {80, 24, 60, 12}},  // across the right edge
+            {11, ControlKind::Edit, "", {10, 4, 30, 12}},   // over the title
+            {12, ControlKind::Edit, "", {10, 44, 30, 12}},  // inside
+            {13, ControlKind::Edit, "", {150, 44, 30, 12}}, // outside
+        }};
+    ui::ScriptedHost host;
+    ui::Page page(t, host);
+    PageWindow window(nullptr, page);
+    window.pushModel();
+    std::string all;
+    for (const std::string& p : window.fitProblems()) all += p + "\n";
+    EXPECT_NE(all.find("edit 10 crosses its frame"), std::string::npos) << all;
+    EXPECT_NE(all.find("edit 11 covers its frame's title"), std::string::npos) << all;
+    EXPECT_EQ(all.find("edit 12"), std::string::npos) << all;
+    EXPECT_EQ(all.find("edit 13"), std::string::npos) << all;
+}
+
 }  // namespace
 }  // namespace qm::wxui

@@ -18,8 +18,8 @@
 
 #include "GuiDriver.h"
 #include "app/SystemLanguage.h"
+#include "platform/FileSettingsStore.h"
 #include "program/Program.h"
-#include "wx/FileSettingsStore.h"
 #include "wx/WxHost.h"
 
 namespace qm::wxui {
@@ -74,7 +74,7 @@ protected:
             pickerAnswers_.pop_front();
             return answer;
         });
-        FileSettingsStore store((root_ / "config" / "settings.ini").string());
+        platform::FileSettingsStore store((root_ / "config" / "settings.ini").string());
         script.begin();
         program::run(host, store, app::kLangIdEnglish);
         script.Stop();

@@ -39,11 +39,8 @@ for language in $(seq 1 13); do
   name=$(printf 'lang-%02d' "$language")
   printf 'Company=Quillmark Devices Co., Ltd\nlanguage=%d\nmodel=5\nTvMode=0\n' "$language" \
     >"$QM_SETTINGS_FILE"
-  # Chinese texts show only on a Chinese system.
-  system=()
-  [ "$language" -eq 1 ] && system=(env LC_MESSAGES=zh_CN.UTF-8)
-
-  qm_app_start "${system[@]}" "$program"
+  # Every language on the same system (LANG=C.UTF-8): Chinese shows Chinese on any.
+  qm_app_start "$program"
   main=$(qm_wait_window Quillmark 15)
   qm_screenshot "$name-main" >/dev/null
   qm_check_height "$main" "the main window ($name)"

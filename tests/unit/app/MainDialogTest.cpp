@@ -54,7 +54,7 @@ TEST_F(MainDialogTest, LanguageSelectionAtOpening) {
         int entry;
         const char* chineseEntry;
     } cases[] = {
-        {1, true, false, 0, "中文"},   {2, false, true, 0, "Chinese"},
+        {1, true, false, 0, "中文"},   {1, false, true, 0, "中文"},
         {2, false, false, 1, "Chinese"}, {13, false, false, 12, "Chinese"},
         {2, true, false, 1, "Chinese"},
     };
@@ -68,15 +68,16 @@ TEST_F(MainDialogTest, LanguageSelectionAtOpening) {
     }
 }
 
-TEST_F(MainDialogTest, ChoosingChineseOnForeignSystemShowsEnglishButStoresOne) {
+TEST_F(MainDialogTest, ChoosingChineseOnForeignSystemShowsChineseAndStoresOne) {
     MainDialog& d = open();
     d.userSelect(kLanguageList, 0);
-    EXPECT_EQ(state.languageIndex, 2);
+    EXPECT_EQ(state.languageIndex, 1);
     EXPECT_TRUE(state.chineseOnForeignSystem);
     EXPECT_EQ(store.value(Key::Language), 1u);
-    EXPECT_EQ(control(kLanguageList).entries()[0], "Chinese");
+    EXPECT_EQ(control(kLanguageList).entries()[0], "中文");
     EXPECT_EQ(control(kLanguageList).selection(), 0);
-    EXPECT_EQ(control(kCameraSetup).text(), "Camera Setup");
+    EXPECT_EQ(control(kCameraSetup).text(), "相机设置");
+    EXPECT_EQ(control(kAbout).text(), "关于");
 
     d.userSelect(kLanguageList, 2);
     EXPECT_EQ(state.languageIndex, 3);
@@ -123,6 +124,12 @@ TEST_F(MainDialogTest, ButtonsEndTheRunOrActWithoutEnding) {
     MainDialog& d = open();
     d.userClick(kUpdate);
     EXPECT_EQ(host.openedUrls, std::vector<std::string>{kDownloadPage});
+    EXPECT_TRUE(host.messages.empty());
+    // No browser: a message gives the address to copy.
+    host.browserWorks = false;
+    d.userClick(kUpdate);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].find(kDownloadPage), std::string::npos) << host.messages[0];
     d.userClick(kAbout);
     EXPECT_EQ(host.shownTitles, std::vector<std::string>{"About Setup"});
     EXPECT_FALSE(d.dialog().ended());

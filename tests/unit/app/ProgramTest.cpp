@@ -62,5 +62,38 @@ TEST_F(ProgramTest, ChoicesPersistAcrossMainWindowsAndRuns) {
     EXPECT_EQ(modelSel, 4);
 }
 
+// Settings that cannot be saved (something else where the file belongs) are told once, in the
+// language start-up chose, before the main window; the program then runs on its defaults.
+TEST_F(ProgramTest, SettingsThatCannotBeSavedAreToldOnceAtStart) {
+    struct Case {
+        int systemLanguage;
+        std::string message;
+    };
+    const std::string place = "/home/u/.config/quillmark/settings.ini";
+    const Case cases[] = {
+        {app::kLangIdEnglish,
+         "The settings cannot be saved: " + place +
+             " is not a regular file. The program uses its defaults."},
+        {app::kLangIdChinese, "无法保存设置：" + place + " 不是普通文件。程序将使用默认设置。"},
+    };
+    for (const Case& c : cases) {
+        ui::ScriptedHost h;
+        app::MemorySettingsStore blocked;
+        blocked.unavailable = true;
+        blocked.blocked = place;
+        std::size_t messagesAtMainWindow = 0;
+        h.steps.push_back([&](ui::Page& p) {
+            messagesAtMainWindow = h.messages.size();
+            p.userClick(kCameraSetup);
+        });
+        h.steps.push_back([](ui::Page& p) { p.userCancel(); });
+        h.steps.push_back([](ui::Page& p) { p.userCancel(); });
+        run(h, blocked, c.systemLanguage);
+        EXPECT_EQ(messagesAtMainWindow, 1u);
+        EXPECT_EQ(h.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(h.shownTitles.size(), 3u);
+    }
+}
+
 }  // namespace
 }  // namespace qm::program

@@ -38,13 +38,13 @@ TEST(StartUp, FirstRunLanguageFollowsSystem) {
     }
 }
 
-TEST(StartUp, ChineseStoredOnForeignSystemShowsEnglish) {
+TEST(StartUp, ChineseStoredOnForeignSystemShowsChinese) {
     MemorySettingsStore store;
     store.exists = true;
     store.values = {{Key::Language, 1}, {Key::Model, 4}, {Key::TvMode, 2}};
     store.company = kCompanyName;
     const AppState s = startUp(store, kLangIdEnglish);
-    EXPECT_EQ(s.languageIndex, 2);
+    EXPECT_EQ(s.languageIndex, 1);
     EXPECT_TRUE(s.chineseOnForeignSystem);
     EXPECT_EQ(s.storedLanguage(), 1);
     EXPECT_EQ(s.modelIndex, 4);

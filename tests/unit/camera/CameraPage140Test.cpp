@@ -291,12 +291,12 @@ TEST_F(CameraPage140Test, LabelsPerLanguage) {
         {2, kGetTime, "Get Time"},
         {12, kSidePirLabel, "Boczne PIR"},
         {2, kSidePirLabel, "Side PIR"},
-        // Lithuanian shows the English texts.
-        {11, kCameraModeLabel, "Mode"},
-        {11, kGenerate, "Generate"},
-        {11, kFolderButton, "Select"},
-        {11, ids140::kTimer2Label, "Timer2"},
-        {11, kSidePirLabel, "Side PIR"},
+        // Lithuanian shows its own texts; English where it has none.
+        {11, kCameraModeLabel, "Rezimas"},
+        {11, kGenerate, "Issaugoti"},
+        {11, kFolderButton, "Pasirinkti"},
+        {11, ids140::kTimer2Label, "Laikmatis2"},
+        {11, kSidePirLabel, "Soninis PIR"},
         {11, ids140::kBeepLabel, "Beep Sound"},
     };
     for (const auto& l : labels) {
@@ -304,8 +304,8 @@ TEST_F(CameraPage140Test, LabelsPerLanguage) {
         EXPECT_EQ(control(l.id).text(), l.text) << l.language << " " << l.id;
     }
     open(kCameraPage157, 8, 11);
-    EXPECT_EQ(control(ids140::kSdCycle).entries(), (V{"Off", "On"}));
-    EXPECT_EQ(control(kTimeStamp).entries(), (V{"On", "Off"}));
+    EXPECT_EQ(control(ids140::kSdCycle).entries(), (V{"NE", "TAIP"}));
+    EXPECT_EQ(control(kTimeStamp).entries(), (V{"TAIP", "NE"}));
     EXPECT_EQ(control(ids140::kSdCycleLabel).text(), "SD Cycle");
     // Texts only: the language byte keeps Lithuanian.
     EXPECT_EQ(generate().at(29), 11);

@@ -10,6 +10,7 @@
 
 #include "app/DefaultFolder.h"
 #include "CameraTestSupport.h"
+#include "core/SafeWriter.h"
 #include "ui/ScriptedHost.h"
 
 namespace qm::camera {
@@ -28,7 +29,7 @@ struct CameraPage129Test : ::testing::Test {
         return *page;
     }
     const ui::Control& control(int id) const { return page->dialog().control(id); }
-    std::string menuFile() const { return folder.path + "/menu.dat"; }
+    std::string menuFile() const { return core::joinPath(folder.path, "menu.dat"); }
 
     // Types the temporary folder into the folder edit, presses `button` and returns the file.
     Bytes press(int button, const char* expectedMessage) {
@@ -112,7 +113,7 @@ TEST_F(CameraPage129Test, LanguagesSetLabelsAndListEntries) {
         {3, kCameraModeLabel, "Modus"},    {3, kGenerate, "Generieren"},
         {3, kFolderButton, "Auswahl"},     {3, kSidePirLabel, "Seiten-BM"},
         {3, kTimer2Label, "Zeitschaltuhr2"},
-        {11, kGenerate, " Issaugoti"},     {11, kExit, "Iseiti"},
+        {11, kGenerate, "Issaugoti"},      {11, kExit, "Iseiti"},
         {2, kCameraModeLabel, "Mode"},     {2, kGetTime, "Get Time"},
         {2, kSidePirLabel, "Side PIR"},    {2, ids::kDefault, "Default"},
         // English keeps the template texts of the unit labels and timer 2's start and stop.
@@ -133,8 +134,8 @@ TEST_F(CameraPage129Test, LanguagesSetLabelsAndListEntries) {
     open(1, 3);
     EXPECT_EQ(control(kSenseLevel).entries(), (V{"Normal", "Hoch", "Niedring", "Aus"}));
     EXPECT_EQ(control(kIntervalUnit).entries(), (V{"Sek", "Min"}));
-    open(1, 7);  // Hungarian: the time stamp's "off" differs from the time lapse's
-    EXPECT_EQ(control(kTimeStamp).entries(), (V{"Be", "Off"}));
+    open(1, 7);  // Hungarian: the time stamp's stored "Off" is shown as the time lapse's "Ki"
+    EXPECT_EQ(control(kTimeStamp).entries(), (V{"Be", "Ki"}));
     EXPECT_EQ(control(kTimeLapse).entries(), (V{"Be", "Ki"}));
     EXPECT_EQ(control(kTimer1).entries(), (V{"Ki", "Be"}));
     open(1, 1);
@@ -332,6 +333,9 @@ TEST_F(CameraPage129Test, FolderPicker) {
     EXPECT_EQ(host.messages.size(), 1u);  // only the refusal above
 }
 
+#ifdef _WIN32
+TEST(DefaultFolder, TheSystemDriveOnWindows) { EXPECT_EQ(app::defaultFolder(), "C:\\"); }
+#else
 TEST(DefaultFolder, HomeDirectoryElsewhereThanWindows) {
     const char* saved = std::getenv("HOME");
     const std::string previous = saved ? saved : "";
@@ -341,6 +345,7 @@ TEST(DefaultFolder, HomeDirectoryElsewhereThanWindows) {
     EXPECT_FALSE(app::defaultFolder().empty());  // from the password database
     if (saved) setenv("HOME", previous.c_str(), 1);
 }
+#endif
 
 // ---- records ----
 
@@ -475,15 +480,16 @@ TEST_F(CameraPage129Test, GenerateWritesIntoTheFolderShownAndStaysOpen) {
 }
 
 TEST_F(CameraPage129Test, UnwritableFolderShowsWhyAndNoSuccess) {
-    const std::string missing = folder.path + "/absent";
+    const std::string missing = core::joinPath(folder.path, "absent");
+    const std::string file = core::joinPath(missing, "menu.dat");
     const struct {
         int language;
         int button;
         std::string message;
     } cases[] = {
-        {2, kGenerate, "Cannot write " + missing + "/menu.dat: the folder does not exist"},
-        {2, ids::kDefault, "Cannot write " + missing + "/menu.dat: the folder does not exist"},
-        {1, kGenerate, "无法写入 " + missing + "/menu.dat: 文件夹不存在"},
+        {2, kGenerate, "Cannot write " + file + ": the folder does not exist"},
+        {2, ids::kDefault, "Cannot write " + file + ": the folder does not exist"},
+        {1, kGenerate, "无法写入 " + file + ": 文件夹不存在"},
     };
     for (const auto& c : cases) {
         open(1, c.language);
@@ -493,6 +499,23 @@ TEST_F(CameraPage129Test, UnwritableFolderShowsWhyAndNoSuccess) {
         EXPECT_EQ(host.messages, std::vector<std::string>{c.message}) << c.button;
         EXPECT_FALSE(std::filesystem::exists(missing));
     }
+}
+
+// A menu.dat the user marked read-only is named as such (the folder itself is writable), and
+// nothing counts as written.
+TEST_F(CameraPage129Test, AReadOnlyMenuFileIsToldAsSuch) {
+    open();
+    page->userType(kFolder, folder.path);
+    page->userClick(kGenerate);
+    const Bytes before = readFile(menuFile());
+    std::filesystem::permissions(menuFile(), std::filesystem::perms::owner_read);
+    host.messages.clear();
+    host.written.clear();
+    page->userClick(kGenerate);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Cannot write " + menuFile() +
+                                                      ": the file is marked read-only"});
+    EXPECT_TRUE(host.written.empty());
+    EXPECT_EQ(readFile(menuFile()), before);
 }
 
 TEST_F(CameraPage129Test, ExitEndsWithCancel) {

@@ -307,7 +307,8 @@ TEST_F(CameraPagesTest, RecycleOffFirstInEveryLanguage) {
     const struct {
         int language;
         V entries;
-    } cases[] = {{3, {"Aus", "Ein"}}, {2, {"OFF", "ON"}}, {6, {"Arret", "Marche"}}};
+    } cases[] = {{3, {"Aus", "Ein"}},     {2, {"OFF", "ON"}},     {6, {"Arret", "Marche"}},
+                 {13, {"kapama", "açık"}}, {12, {"Wył.", "Wł."}}};
     for (const auto& c : cases) {
         open<CameraPage149>(11, c.language);
         EXPECT_EQ(control(ids149::kRecycle).entries(), c.entries) << c.language;
@@ -344,11 +345,13 @@ TEST_F(CameraPagesTest, LabelsAndListsPerLanguage) {
         {149, 2, ids149::kRecycleLabel, "Recycle"},
         {149, 1, ids149::kSideSensorLabel, "侧面PIR"},
         {149, 12, ids149::kLongitudeLabel, "Dług. geogr:"},
-        // Turkish shows the Polish texts on this page.
-        {149, 13, ids149::kRecycleLabel, "Nadpisywanie"},
-        {149, 13, ids149::kDegreeLabel, "Stopień"},
-        {149, 13, kGenerate, "Generuj"},
-        {149, 13, kFolderButton, "Wybierz"},
+        // Turkish shows the Turkish texts of the other camera pages on this page, and the
+        // template's where there are none.
+        {149, 13, ids149::kRecycleLabel, "geri dönüşüm"},
+        {149, 13, ids149::kDegreeLabel, "Degree"},
+        {149, 13, ids149::kMinuteLabel, "dakika"},
+        {149, 13, kGenerate, "oluştur"},
+        {149, 13, kFolderButton, "seçenek"},
         {163, 13, kGenerate, "oluştur"},
     };
     for (const auto& l : labels) {
@@ -378,19 +381,38 @@ TEST_F(CameraPagesTest, LabelsAndListsPerLanguage) {
     }
 
     open<CameraPage149>(11, 13);
-    const auto& polish = lang::camera_page::kTimeStampEntries;
-    EXPECT_EQ(control(kTimeStamp).entries(),
-              (V{lang::pick(polish[0], lang::kPolish), lang::pick(polish[1], lang::kPolish)}));
+    EXPECT_EQ(control(kTimeStamp).entries(), (V{"açık", "kapama"}));
+    EXPECT_EQ(control(ids149::kRecycle).entries(), (V{"kapama", "açık"}));  // off first
     open<CameraPage149>(11, 1);
     EXPECT_EQ(control(ids149::kLongitudeDirection).entries(), (V{"东", "西"}));
     EXPECT_EQ(control(ids149::kLatitudeDirection).entries(), (V{"南", "北"}));
     EXPECT_EQ(control(ids149::kRecycle).entries(), (V{"关", "开"}));
 }
 
-// Texts only: messages and the language byte keep the language chosen.
+// Texts only: Turkish (shown in the texts of its own since they were corrected) and Polish
+// write, for the same choices, the bytes English writes but for the language byte; messages
+// keep the language chosen.
 TEST_F(CameraPagesTest, TurkishOnPage149WritesItsOwnLanguage) {
-    open<CameraPage149>(11, 13);
-    EXPECT_EQ(generate().at(29), 13);
+    auto record = [&](int language) {
+        open<CameraPage149>(11, language);
+        moveSharedSettings();
+        page->userSelect(ids149::kRecycle, 1);
+        page->userSelect(kSidePir, 0);
+        page->userSelect(ids149::kLatitudeDirection, 1);
+        page->userSelect(kDateFormat, 2);
+        return generate();
+    };
+    const Bytes english = record(lang::kEnglish);
+    for (int language : {lang::kTurkish, lang::kPolish}) {
+        const Bytes bytes = record(language);
+        ASSERT_EQ(bytes.size(), english.size());
+        EXPECT_EQ(bytes.at(29), language);
+        for (std::size_t i = 0; i < 56; ++i) {
+            if (i != 29) {
+                EXPECT_EQ(bytes[i], english[i]) << "byte " << i << ", language " << language;
+            }
+        }
+    }
     host.messages.clear();
     page->userType(kVideoLength, "75");
     EXPECT_EQ(host.messages, V{"Please enter an integer between 1 and 60!"});
@@ -497,6 +519,34 @@ TEST(CameraPageFactory, ModelsOpenTheirPages) {
         page->onInit();
         EXPECT_EQ(page->dialog().dialogTemplate().id, templateId) << c.model;
         EXPECT_EQ(page->dialog().title(), c.title) << c.model;
+    }
+}
+
+}  // namespace
+}  // namespace qm::camera
+
+namespace qm::camera {
+namespace {
+
+// A page has one width: every frame across the page (the blocks below the grid) ends where
+// the grid's right column ends.
+TEST(CameraTemplates, FramesAcrossThePageEndWithTheGrid) {
+    for (const auto& [id, models] : program::factoryPages()) {
+        ui::ScriptedHost host;
+        app::AppState state;
+        state.modelIndex = models.front();
+        const auto page = program::makePage(id, host, state);
+        if (dynamic_cast<const CameraPage*>(page.get()) == nullptr) continue;
+        const ui::DialogTemplate& t = page->dialog().dialogTemplate();
+        int right = 0;
+        for (const ui::ControlTemplate& c : t.controls)
+            if (c.kind == ui::ControlKind::Group) right = std::max(right, c.rect.x + c.rect.width);
+        for (const ui::ControlTemplate& c : t.controls) {
+            if (c.kind == ui::ControlKind::Group && c.rect.width > t.width / 2) {
+                EXPECT_EQ(c.rect.x + c.rect.width, right)
+                    << "page " << id << ": the frame at y " << c.rect.y;
+            }
+        }
     }
 }
 

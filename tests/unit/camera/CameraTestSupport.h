@@ -3,7 +3,6 @@
 // a record framed from its bytes 0..55.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/TempFolder.h"
 #include "camera/CameraIds.h"
 #include "core/Crc16.h"
 #include "ui/Page.h"
@@ -56,11 +56,11 @@ inline Bytes hex(const std::string& text) {
 
 class TempFolder {
   public:
-    TempFolder() {
-        char name[] = "/tmp/qm_camera_XXXXXX";
-        path = mkdtemp(name);
+    TempFolder() : path(core::test::makeFreshFolder("qm_camera_")) {}
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
     }
-    ~TempFolder() { std::filesystem::remove_all(path); }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     std::string path;

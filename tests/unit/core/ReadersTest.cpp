@@ -195,7 +195,7 @@ TEST(Readers, IdentifyFilesByNameAndByContent) {
 
 TEST(Readers, ReadFromDiskAndReportWhatStopsThem) {
     test::TempFolder folder;
-    ASSERT_FALSE(writeMenuFile(folder.path(), MenuRecord::factoryMarker()));
+    ASSERT_TRUE(writeMenuFile(folder.path(), MenuRecord::factoryMarker()).written());
     const auto marker = readMenuFile(folder.file("menu.dat"));
     ASSERT_TRUE(marker.ok()) << marker.error;
     EXPECT_EQ(marker.record, MenuRecord::factoryMarker());

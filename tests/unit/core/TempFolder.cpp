@@ -1,21 +1,35 @@
 #include "TempFolder.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include "core/SafeWriter.h"
 
 namespace qm::core::test {
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "qmcoreXXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+std::string makeFreshFolder(const std::string& prefix) {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path candidate =
+            fs::temp_directory_path() / (prefix + std::to_string(random() % 1000000000u));
+        std::error_code ec;
+        if (fs::create_directory(candidate, ec)) return candidate.string();
+    }
+    throw std::runtime_error("cannot make a temporary folder");
 }
+
+TempFolder::TempFolder() : path_(makeFreshFolder("qmcore")) {}
+
+std::string TempFolder::file(const std::string& name) const { return joinPath(path_, name); }
 
 TempFolder::~TempFolder() {
     std::error_code ec;
@@ -42,8 +56,14 @@ void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
 }
 
 std::size_t openDescriptorCount() {
+#ifdef _WIN32
+    DWORD count = 0;
+    GetProcessHandleCount(GetCurrentProcess(), &count);
+    return count;
+#else
     return static_cast<std::size_t>(
         std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{}));
+#endif
 }
 
 }  // namespace qm::core::test

@@ -16,16 +16,20 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    // The name in the folder, joined as the writer joins it.
+    std::string file(const std::string& name) const;
     std::vector<std::string> names() const;  // sorted
 
 private:
     std::string path_;
 };
 
+// A new, empty folder under the system's temporary folder, named prefix + a random number.
+std::string makeFreshFolder(const std::string& prefix);
+
 std::vector<uint8_t> readBytes(const std::string& path);
 void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes);
-// Number of open file descriptors of this process.
+// Number of open file descriptors (on Windows: handles) of this process.
 std::size_t openDescriptorCount();
 
 }  // namespace qm::core::test

@@ -97,7 +97,9 @@ TEST(MainWindowTexts, LanguagesWithoutTheirOwnTextShowEnglishAndOddTextsStayExac
     EXPECT_STREQ(pick(smtp, kEnglish), "Smtp Setup");
     EXPECT_STREQ(pick(smtp, kGerman), "Smtp Setup");
     EXPECT_STREQ(pick(smtp, 0), "Smtp Setup");
-    EXPECT_STREQ(pick(*findLabel(kMainWindowLabels, 1000), kLithuanian), " Kameros nustat.");
+    // Stored with its leading blank, shown without it.
+    EXPECT_STREQ(cell(*findLabel(kMainWindowLabels, 1000), kLithuanian), " Kameros nustat.");
+    EXPECT_STREQ(pick(*findLabel(kMainWindowLabels, 1000), kLithuanian), "Kameros nustat.");
     EXPECT_STREQ(pick(*findLabel(kMainWindowLabels, 1078), kPolish), "Wybierz język");  // restored
 }
 
@@ -106,7 +108,8 @@ TEST(SharedLabels, EveryIndexHasATextAndLithuanianSideSensorIsEmpty) {
         EXPECT_NE(kSideSensorLabel[static_cast<std::size_t>(index)], nullptr) << index;
         EXPECT_NE(kRecycleLabel[static_cast<std::size_t>(index)], nullptr) << index;
     }
-    EXPECT_STREQ(pick(kSideSensorLabel, kLithuanian), "");
+    EXPECT_STREQ(kSideSensorLabel[kLithuanian], "");
+    EXPECT_STREQ(pick(kSideSensorLabel, kLithuanian), "Soninis PIR");  // shown corrected
     EXPECT_STREQ(pick(kRecycleLabel, kPolish), "Nadpisywanie");
 }
 
@@ -158,27 +161,30 @@ TEST(CameraPageTexts, PolishAndTurkishSetClockAndSecondTimerLabelsEnglishKeepsTh
     }
     EXPECT_STREQ(pick(*findLabel(cp::kLabels, 1118), kPolish), "Godz.");
     EXPECT_STREQ(pick(*findLabel(cp::kLabels, 1125), kTurkish), "dakika");
-    // The video-length unit is set in Chinese only.
+    // The video-length unit is set in Chinese only (shown corrected where the language has
+    // its own word, Corrections.h).
     const Translation* videoSeconds = findLabel(cp::kLabels, 1144);
     ASSERT_NE(videoSeconds, nullptr);
     for (int language = 2; language <= kLanguageCount; ++language) {
-        EXPECT_EQ(pick(*videoSeconds, language), nullptr) << language;
+        EXPECT_EQ(cell(*videoSeconds, language), nullptr) << language;
     }
 }
 
 TEST(CameraPageTexts, LanguageSpecificEdgeCases) {
-    // Hungarian: the time stamp's "off" differs from the time lapse's.
+    // Hungarian: the time stamp's "off" differs from the time lapse's, and is shown as theirs.
     EXPECT_STREQ(pick(cp::kTimeStampEntries[0], kHungarian), "Be");
-    EXPECT_STREQ(pick(cp::kTimeStampEntries[1], kHungarian), "Off");
+    EXPECT_STREQ(cell(cp::kTimeStampEntries[1], kHungarian), "Off");
+    EXPECT_STREQ(pick(cp::kTimeStampEntries[1], kHungarian), "Ki");
     EXPECT_STREQ(pick(cp::kTimeLapseEntries[0], kHungarian), "Be");
     EXPECT_STREQ(pick(cp::kTimeLapseEntries[1], kHungarian), "Ki");
     // The off/on lists start with "off", the time stamp and time lapse with "on".
     EXPECT_STREQ(pick(cp::kOffOnEntries[0], kEnglish), "Off");
     EXPECT_STREQ(pick(cp::kTimeLapseEntries[0], kEnglish), "On");
-    // Lithuanian Generate starts with a blank.
+    // Lithuanian Generate starts with a blank, which is not shown.
     const Translation* generate = findLabel(cp::kLabels, 1);
     ASSERT_NE(generate, nullptr);
-    EXPECT_STREQ(pick(*generate, kLithuanian), " Issaugoti");
+    EXPECT_STREQ(cell(*generate, kLithuanian), " Issaugoti");
+    EXPECT_STREQ(pick(*generate, kLithuanian), "Issaugoti");
     // Polish and Turkish label the side PIR list from the shared per-language array.
     for (int language : {kPolish, kTurkish}) {
         EXPECT_STREQ(pick(*findLabel(cp::kLabels, 1012), language),
