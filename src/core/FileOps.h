@@ -86,6 +86,11 @@ public:
 // The process's shared implementation for this platform.
 FileOps& systemFileOps();
 
+#ifdef _WIN32
+// The errno value a Windows error code (GetLastError) stands for in the writer's decisions.
+int errnoForSystemError(unsigned long error);
+#endif
+
 // Reads until `size` bytes are in or the file ends; `total` is how many arrived.
 // Returns 0 or the errno of the failing read.
 int readFully(FileOps& ops, int fd, uint8_t* data, std::size_t size, std::size_t& total);

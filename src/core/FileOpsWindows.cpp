@@ -22,9 +22,7 @@
 
 namespace qm::core {
 
-namespace {
-
-int errnoFor(DWORD error) {
+int errnoForSystemError(unsigned long error) {
     switch (error) {
         case ERROR_FILE_NOT_FOUND:
         case ERROR_PATH_NOT_FOUND:
@@ -62,6 +60,10 @@ int errnoFor(DWORD error) {
         default: return EINVAL;
     }
 }
+
+namespace {
+
+int errnoFor(DWORD error) { return errnoForSystemError(error); }
 
 int lastError() { return errnoFor(GetLastError()); }
 

@@ -7,6 +7,7 @@
 #endif
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #endif
 
 #include <cerrno>
@@ -407,6 +408,24 @@ TEST(SafeWriter, AFailedFolderSyncAfterTheRenameIsWrittenUnconfirmed) {
 }
 
 #ifdef _WIN32
+// What Windows says when a card refuses a write comes to the same causes as on Linux.
+TEST(SafeWriter, WindowsErrorsAreToldApartAsOnLinux) {
+    const std::pair<unsigned long, Kind> cases[] = {
+        {ERROR_WRITE_PROTECT, Kind::ReadOnlyMedium},
+        {ERROR_DISK_FULL, Kind::CardFull},
+        {ERROR_HANDLE_DISK_FULL, Kind::CardFull},
+        {ERROR_NOT_READY, Kind::CardRemoved},
+        {ERROR_DEVICE_NOT_CONNECTED, Kind::CardRemoved},
+        {ERROR_DEV_NOT_EXIST, Kind::CardRemoved},
+        {ERROR_GEN_FAILURE, Kind::CardRemoved},
+        {ERROR_ACCESS_DENIED, Kind::NoPermission},
+        {ERROR_SHARING_VIOLATION, Kind::Other},
+        {ERROR_INVALID_FUNCTION, Kind::Other},
+    };
+    for (const auto& [error, kind] : cases)
+        EXPECT_EQ(kindName(kindForErrno(errnoForSystemError(error))), kindName(kind)) << error;
+}
+
 // Windows keeps the folder a write works in where it is until the write is over: moving it
 // fails, and the write completes in it.
 TEST(SafeWriter, TheFolderStaysInPlaceDuringAWrite) {
