@@ -162,6 +162,18 @@ std::vector<std::string> PageWindow::fitProblems() const {
         }
     }
 
+    // A label stands level with the control beside it.
+    for (const Widget& w : all_) {
+        if (w.control->kind != ControlKind::Label || !shown(w.window)) continue;
+        HWND partner = rowPartner(w.window);
+        if (partner == nullptr) continue;
+        const RECT l = rectOf(w.window), p = rectOf(partner);
+        const int off = (l.top + l.bottom) / 2 - (p.top + p.bottom) / 2;
+        if (off > 2 || off < -2)
+            problems.push_back(where + describe(*w.control) + " is " + std::to_string(off) +
+                               " px off the middle of its row");
+    }
+
     // Controls must not cover one another, and framed controls (lists, edits, buttons) must
     // not touch either; frames hold controls and are left out.
     auto framed = [](ControlKind k) { return k != ControlKind::Label && k != ControlKind::Icon; };

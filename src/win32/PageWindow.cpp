@@ -66,6 +66,7 @@ PageWindow::PageWindow(ui::Page& page, HWND owner) : page_(page), owner_(owner) 
     SendMessageW(hwnd_, WM_SETICON, ICON_SMALL,
                  reinterpret_cast<LPARAM>(programIcon(GetSystemMetrics(SM_CXSMICON))));
     attachControls();
+    alignRows();
     fitToWorkArea();
 }
 
@@ -114,6 +115,92 @@ void PageWindow::attachControls() {
     for (Widget& w : all_)
         if (w.control->id > 0 && page_.dialog().has(w.control->id) && byId_.count(w.control->id) == 0)
             byId_.emplace(w.control->id, &w);
+}
+
+namespace {
+
+bool isField(ControlKind k) { return k == ControlKind::Edit || k == ControlKind::List; }
+int centreY(const RECT& r) { return (r.top + r.bottom) / 2; }
+
+}  // namespace
+
+// The control a label stands beside: a field or button whose height spans the label's middle,
+// the nearest one to either side; null when there is none (a column heading).
+HWND PageWindow::rowPartner(HWND label) const {
+    const RECT l = childRect(hwnd_, label);
+    HWND best = nullptr;
+    int bestGap = 0;
+    for (const Widget& w : all_) {
+        if (!isField(w.control->kind) && w.control->kind != ControlKind::Button) continue;
+        const RECT r = childRect(hwnd_, w.window);
+        if (centreY(l) < r.top || centreY(l) >= r.bottom) continue;
+        int gap;
+        if (r.left >= l.right)
+            gap = r.left - l.right;
+        else if (l.left >= r.right)
+            gap = l.left - r.right;
+        else
+            continue;  // above or below, not beside
+        if (best == nullptr || gap < bestGap) best = w.window, bestGap = gap;
+    }
+    return best;
+}
+
+// Rows line up whatever heights the system gives (a closed drop-down list is as high as its
+// font needs, an edit as its template says): edits and lists whose middles lie within a few
+// pixels of each other take one top and one height, and each label is centred on the control
+// beside it.
+void PageWindow::alignRows() {
+    std::vector<const Widget*> fields;
+    for (const Widget& w : all_)
+        if (isField(w.control->kind)) fields.push_back(&w);
+    auto middle = [this](const Widget* w) { return centreY(childRect(hwnd_, w->window)); };
+    std::stable_sort(fields.begin(), fields.end(),
+                     [&](const Widget* a, const Widget* b) { return middle(a) < middle(b); });
+    HDC screen = GetDC(nullptr);
+    const int tolerance = MulDiv(4, GetDeviceCaps(screen, LOGPIXELSY), 96);
+    ReleaseDC(nullptr, screen);
+    for (std::size_t first = 0; first < fields.size();) {
+        std::size_t end = first + 1;
+        const int rowMiddle = middle(fields[first]);
+        while (end < fields.size() && middle(fields[end]) - rowMiddle <= tolerance) ++end;
+        int height = 0, centre = 0;
+        for (std::size_t i = first; i < end; ++i) {
+            const RECT r = childRect(hwnd_, fields[i]->window);
+            if (r.bottom - r.top > height) height = r.bottom - r.top, centre = centreY(r);
+        }
+        const int top = centre - height / 2;
+        for (std::size_t i = first; i < end; ++i) {
+            HWND h = fields[i]->window;
+            const RECT r = childRect(hwnd_, h);
+            if (fields[i]->control->kind == ControlKind::List) {
+                // A closed list is as high as its field (the height SetWindowPos takes is the
+                // open list's). How the field's height adds up to the window's is the system's
+                // affair (under Wine the height read back is not the one set), so the field is
+                // corrected by what the window lacks until it has the row's height.
+                int field = static_cast<int>(SendMessageW(h, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+                for (int step = 0; step < 4; ++step) {
+                    const RECT now = childRect(hwnd_, h);
+                    const int grow = height - (now.bottom - now.top);
+                    if (grow == 0) break;
+                    field += grow;
+                    SendMessageW(h, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+                }
+                SetWindowPos(h, nullptr, r.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            } else {
+                SetWindowPos(h, nullptr, r.left, top, r.right - r.left, height, SWP_NOZORDER | SWP_NOACTIVATE);
+            }
+        }
+        first = end;
+    }
+    for (const Widget& w : all_) {
+        if (w.control->kind != ControlKind::Label) continue;
+        if (HWND partner = rowPartner(w.window)) {
+            const RECT r = childRect(hwnd_, w.window);
+            SetWindowPos(w.window, nullptr, r.left, centreY(childRect(hwnd_, partner)) - (r.bottom - r.top) / 2,
+                         0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
 }
 
 // The whole page when the screen's work area holds it; otherwise as much as it holds, and the

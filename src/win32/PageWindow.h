@@ -37,8 +37,9 @@ public:
     void runModal();
 
     // Every control whose text (each entry, for lists) does not fit it as the system draws
-    // it, every pair of controls that overlap or whose frames touch, and controls that cross
-    // their frame or cover its title: one line each, empty when the page is sound.
+    // it, every pair of controls that overlap or whose frames touch, controls that cross
+    // their frame or cover its title, and labels more than 2 px off the middle of their row:
+    // one line each, empty when the page is sound.
     std::vector<std::string> fitProblems() const;
 
     // The client size the page's content takes, in pixels.
@@ -60,6 +61,8 @@ private:
     static INT_PTR CALLBACK dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR handle(UINT message, WPARAM wParam, LPARAM lParam);
     void attachControls();
+    void alignRows();
+    HWND rowPartner(HWND label) const;
     void fitToWorkArea();
     void scrollTo(int x, int y);
     void onScroll(int bar, int request);

@@ -1,7 +1,8 @@
 // Every dialog the program can show, in every language and for every model, built as a real
 // Win32 dialog with the dialog font under Wine: each text a control can show (labels, buttons,
 // every list entry, numbers and read-only edits) must fit its control as the system draws it,
-// no two controls may overlap, and each dialog must fit a 1366x768 laptop screen.
+// no two controls may overlap, each label must stand level with the control beside it, and each
+// dialog must fit a 1366x768 laptop screen.
 // Runs on a display (tests/win32/run_with_wine_display.sh).
 
 #include <gtest/gtest.h>
@@ -91,6 +92,48 @@ TEST(Win32FitCheck, ReportsWhatDoesNotFit) {
         EXPECT_NE(all.find(expected), std::string::npos) << expected << " missing in:\n" << all;
     for (const char* sound : {"edit 12", "label 21", "\"On\""})
         EXPECT_EQ(all.find(sound), std::string::npos) << sound << " reported in:\n" << all;
+}
+
+// Rows line up as the window is made: an edit and a list whose middles lie a few pixels apart
+// take one top and height, and labels drawn off their row (above the edit, beside a button)
+// are centred on it; a label moved off its row afterwards is reported.
+TEST(Win32FitCheck, RowsLineUpAndALabelOffItsRowIsReported) {
+    using ui::ControlKind;
+    static const ui::DialogTemplate t{
+        902,
+        "Rows",
+        220,
+        70,
+        {
+            {30, ControlKind::Label, "Edit", {10, 6, 40, 8}},  // its middle 5 units above the edit's
+            {31, ControlKind::Edit, "", {60, 8, 40, 14}},
+            {32, ControlKind::List, "", {110, 10, 40, 60}},  // a closed list is lower than the edit
+            {34, ControlKind::Label, "Button", {110, 40, 40, 8}},
+            {33, ControlKind::Button, "Go", {160, 40, 40, 14}},
+        }};
+    ui::ScriptedHost host;
+    ui::Page page(t, host);
+    page.dialog().list(32).setEntries({"On"});
+    PageWindow window(page, nullptr);
+    window.pushModel();
+    auto rect = [&](int id) {
+        RECT r;
+        GetWindowRect(GetDlgItem(window.handle(), id), &r);
+        MapWindowPoints(nullptr, window.handle(), reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    const RECT edit = rect(31), list = rect(32);
+    EXPECT_EQ(edit.top, list.top);
+    EXPECT_EQ(edit.bottom, list.bottom);
+    const std::string aligned = joined(window.fitProblems());
+    EXPECT_EQ(aligned.find("off the middle"), std::string::npos) << aligned;
+
+    const RECT label = rect(30);
+    SetWindowPos(GetDlgItem(window.handle(), 30), nullptr, label.left, label.top + 5, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const std::string moved = joined(window.fitProblems());
+    EXPECT_NE(moved.find("label 30 is 5 px off the middle of its row"), std::string::npos) << moved;
+    EXPECT_EQ(moved.find("label 34"), std::string::npos) << moved;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Two whole roads through the Windows program under Wine, driven by real key presses on a
+# Three whole roads through the Windows program under Wine, driven by real key presses on a
 # virtual display, each ending in a written file compared byte for byte with the one the
 # Linux command line writes for the same settings:
 #  - camera: English and the "Qmk 2806MG" (model 5), Camera Setup, three photos, time stamp
@@ -8,6 +8,10 @@
 #    with a frozen clock: the Linux file is made with its clock frozen at that moment.
 #  - MMS: the "Qmk 3904MG" (model 4), MMS Setup, Auto mode, United Kingdom and Vodafone, a
 #    phone number, the folder chosen in the system's folder dialog, Generate.
+#  - a refused letter: the "Qmk 2804M" (model 1) camera page, video length typed as "2",
+#    then a letter, which the page refuses with its message box; once that is closed the edit
+#    still reads "2" with the caret at its end, so a "5" typed next makes it 25, and Generate
+#    writes what the Linux command line writes for a video length of 25.
 # Each road then closes the message, leaves the page and quits the program, which must exit
 # cleanly.
 # Usage: roads_test.sh PROGRAM ARTIFACT_DIR   (env: WINE, LINUX_CLI)
@@ -110,4 +114,36 @@ same_as_linux "$card/setup.dat" 'model = 4\nfile = "setup.dat"\nlanguage = "Engl
 qm_close_message "$message" "Quillmark 3904"
 qm_exit_page_and_quit "$page"
 echo "ok: MMS road"
+
+# ---- a refused letter ----
+card="$QM_GUI_TMP/refusal card"
+mkdir -p "$card"
+# A model no road opened yet: its page remembers nothing.
+qm_wine_settings 2 1  # English, Qmk 2804M
+qm_wine_app_start "$program"
+main=$(qm_wait_window Quillmark 30)
+qm_keys Tab Tab Return
+qm_wait_gone "$main" 10
+page=$(qm_wait_window "Quillmark 2804" 15)
+qm_keys shift+Tab shift+Tab shift+Tab shift+Tab Home shift+End  # the folder
+xdotool type --delay 20 "$(qm_winpath "$card")"
+# Forward: Generate, Default, Exit, camera mode, image size, video size, picture number, time
+# stamp, sense level, video length.
+qm_keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Home shift+End
+xdotool type --delay 20 2
+qm_keys x
+message=$(qm_wait_window Quillmark 10)
+qm_screenshot win-refused-letter >/dev/null
+[ ! -e "$card/menu.dat" ] || qm_fail "a refused letter wrote menu.dat"
+qm_close_message "$message" "Quillmark 2804"
+page=$(qm_wait_window "Quillmark 2804" 10)
+xdotool type --delay 20 5
+qm_screenshot win-refused-letter-after >/dev/null
+qm_keys Return  # Generate, the default button
+qm_poll 10 test -s "$card/menu.dat" || qm_fail "menu.dat was not written into $card"
+message=$(qm_wait_window Quillmark 10)
+same_as_linux "$card/menu.dat" 'model = 1\nfile = "menu.dat"\nlanguage = "English"\nvideo_length = 25'
+qm_close_message "$message" "Quillmark 2804"
+qm_exit_page_and_quit "$page"
+echo "ok: refused letter"
 echo "PASS"
