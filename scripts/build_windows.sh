@@ -4,7 +4,7 @@
 # missing first. Extra arguments go to the build step (e.g. a target).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh --windows
 
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON

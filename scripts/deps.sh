@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need, from the distribution's packages: the
-# Linux build and the Windows cross build (MinGW-w64, Wine to run its tests).
+# Installs what building, running and testing need, from the distribution's packages.
+#   scripts/deps.sh             the Linux build, its tests and tools
+#   scripts/deps.sh --windows   also the Windows cross build (MinGW-w64, GoogleTest's sources,
+#                               NSIS) and Wine to run its programs
 # Only missing packages are installed; uses sudo when not run as root.
 set -euo pipefail
 
@@ -10,8 +12,10 @@ packages=(
   libwxgtk3.2-dev libgtk-3-dev libglib2.0-dev fonts-wqy-microhei
   xvfb xauth xdotool imagemagick faketime fiu-utils util-linux jq
   librsvg2-bin help2man desktop-file-utils appstream libtomlplusplus-dev
-  g++-mingw-w64-x86-64-posix wine64 googletest nsis
 )
+if [ "${1:-}" = --windows ]; then
+  packages+=(g++-mingw-w64-x86-64-posix wine64 googletest nsis)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

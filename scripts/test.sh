@@ -10,7 +10,7 @@
 # Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh --windows
 
 jobs=$(nproc)
 werror=OFF
