@@ -9,6 +9,19 @@ namespace qm::ui {
 // Icon: the program's icon, drawn to fit its rectangle.
 enum class ControlKind { Label, Button, Edit, List, Group, Icon };
 
+// "label", "button", ...: for reports about a control.
+inline const char* kindName(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Label: return "label";
+        case ControlKind::Button: return "button";
+        case ControlKind::Edit: return "edit";
+        case ControlKind::List: return "list";
+        case ControlKind::Group: return "group";
+        case ControlKind::Icon: return "icon";
+    }
+    return "control";
+}
+
 // Style bits of a control.
 enum Style : unsigned {
     kNoStyle = 0,
@@ -41,6 +54,11 @@ struct ControlTemplate {
     int maxLength = 0;  // edits: longest text in lengthUnit, 0 = unlimited
     LengthUnit lengthUnit = LengthUnit::Characters;
 };
+
+// "edit 1002", "group (no id)": a control named in a report.
+inline std::string describe(const ControlTemplate& c) {
+    return std::string(kindName(c.kind)) + ' ' + (c.id > 0 ? std::to_string(c.id) : "(no id)");
+}
 
 // What Enter does when the keyboard focus is not on a button (on a button it presses it).
 enum class EnterKey {

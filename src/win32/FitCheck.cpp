@@ -37,22 +37,6 @@ SIZE clientSize(HWND w) {
     return SIZE{r.right, r.bottom};
 }
 
-const char* kindName(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::Label: return "label";
-        case ControlKind::Button: return "button";
-        case ControlKind::Edit: return "edit";
-        case ControlKind::List: return "list";
-        case ControlKind::Group: return "group";
-        case ControlKind::Icon: return "icon";
-    }
-    return "control";
-}
-
-std::string describe(const ui::ControlTemplate& c) {
-    return std::string(kindName(c.kind)) + ' ' + (c.id > 0 ? std::to_string(c.id) : "(no id)");
-}
-
 std::string sizeText(SIZE s) { return std::to_string(s.cx) + "x" + std::to_string(s.cy); }
 
 bool shown(HWND w) { return (GetWindowLongPtrW(w, GWL_STYLE) & WS_VISIBLE) != 0; }

@@ -65,18 +65,6 @@ void showEditable(wxTextCtrl* edit, bool editable) {
     showReadOnly(edit, !editable);
 }
 
-const char* kindName(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::Label: return "label";
-        case ControlKind::Button: return "button";
-        case ControlKind::Edit: return "edit";
-        case ControlKind::List: return "list";
-        case ControlKind::Group: return "group";
-        case ControlKind::Icon: return "icon";
-    }
-    return "control";
-}
-
 }  // namespace
 
 PageWindow::PageWindow(wxWindow* parent, ui::Page& page)
@@ -420,12 +408,6 @@ void PageWindow::onClose(wxCloseEvent& event) {
 // ---- fit check ----
 
 namespace {
-
-std::string describe(const ui::ControlTemplate& c) {
-    std::ostringstream out;
-    out << kindName(c.kind) << ' ' << (c.id > 0 ? std::to_string(c.id) : "(no id)");
-    return out.str();
-}
 
 std::string sizeText(const wxSize& s) { return std::to_string(s.x) + "x" + std::to_string(s.y); }
 
