@@ -21,32 +21,5 @@ g++ -O2 -std=c++20 bench/startup_probe.cpp -lX11 -o "$probe"
 
 setup=build-windows/bin/quillmark-setup.exe
 bare=build-windows/bin/bare_dialog_win32.exe
-declare -a program_wall program_cpu bare_wall bare_cpu
-measure() {  # measure ARRAY_PREFIX EXE
-  local wall cpu
-  read -r wall cpu < <("$probe" "$QM_WINE" "$2")
-  eval "${1}_wall+=($wall); ${1}_cpu+=($cpu)"
-}
-for ((i = 0; i < 2; i++)); do
-  "$probe" "$QM_WINE" "$setup" >/dev/null
-  "$probe" "$QM_WINE" "$bare" >/dev/null
-done
-for ((i = 0; i < rounds; i++)); do
-  if ((i % 2 == 0)); then
-    measure program "$setup"
-    measure bare "$bare"
-  else
-    measure bare "$bare"
-    measure program "$setup"
-  fi
-done
-
-median() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-pw=$(median "${program_wall[@]}")
-pc=$(median "${program_cpu[@]}")
-bw=$(median "${bare_wall[@]}")
-bc=$(median "${bare_cpu[@]}")
-echo "start to first mapped window under Wine, median of $rounds rounds (ms):"
-printf '  %-22s wall %7.1f   cpu %7.1f\n' quillmark-setup.exe "$pw" "$pc" bare_dialog_win32.exe "$bw" "$bc"
-awk -v pw="$pw" -v bw="$bw" -v pc="$pc" -v bc="$bc" \
-  'BEGIN {printf "  ratio                  wall %7.2f   cpu %7.2f\n", pw / bw, pc / bc}'
+source bench/startup_lib.sh
+qm_compare_startup "$probe" "$rounds" " under Wine" "$setup" "$bare" "$QM_WINE"

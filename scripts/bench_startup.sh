@@ -16,32 +16,5 @@ source tests/gui/gui_lib.sh
 qm_gui_start "$(mktemp -d)"
 probe=build/bin/startup_probe
 
-declare -a program_wall program_cpu bare_wall bare_cpu
-measure() {  # measure ARRAY_PREFIX BINARY
-  local wall cpu
-  read -r wall cpu < <("$probe" "$2")
-  eval "${1}_wall+=($wall); ${1}_cpu+=($cpu)"
-}
-for ((i = 0; i < 2; i++)); do  # warm-up: caches, fonts, the settings file's first run
-  "$probe" build/bin/quillmark-setup >/dev/null
-  "$probe" build/bin/bare_dialog >/dev/null
-done
-for ((i = 0; i < rounds; i++)); do
-  if ((i % 2 == 0)); then
-    measure program build/bin/quillmark-setup
-    measure bare build/bin/bare_dialog
-  else
-    measure bare build/bin/bare_dialog
-    measure program build/bin/quillmark-setup
-  fi
-done
-
-median() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-pw=$(median "${program_wall[@]}")
-pc=$(median "${program_cpu[@]}")
-bw=$(median "${bare_wall[@]}")
-bc=$(median "${bare_cpu[@]}")
-echo "start to first mapped window, median of $rounds rounds (ms):"
-printf '  %-16s wall %7.1f   cpu %7.1f\n' quillmark-setup "$pw" "$pc" bare_dialog "$bw" "$bc"
-awk -v pw="$pw" -v bw="$bw" -v pc="$pc" -v bc="$bc" \
-  'BEGIN {printf "  ratio            wall %7.2f   cpu %7.2f\n", pw / bw, pc / bc}'
+source bench/startup_lib.sh
+qm_compare_startup "$probe" "$rounds" "" build/bin/quillmark-setup build/bin/bare_dialog

@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "ui/Colours.h"
 #include "ui/Page.h"
 
 namespace qm::win32 {
 
 // Every dialog's colours.
-inline constexpr COLORREF kBackground = RGB(111, 153, 224);
-inline constexpr COLORREF kText = RGB(255, 255, 255);
+inline constexpr COLORREF kBackground =
+    RGB(ui::kDialogBackground.red, ui::kDialogBackground.green, ui::kDialogBackground.blue);
+inline constexpr COLORREF kText = RGB(ui::kDialogText.red, ui::kDialogText.green, ui::kDialogText.blue);
 // The brush of the dialog background, made once.
 HBRUSH backgroundBrush();
 // The program's icon at a size (resource 1 of the program), or the system's application icon.

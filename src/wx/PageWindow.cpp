@@ -14,6 +14,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "ui/Colours.h"
 #include "wx/Toolkit.h"
 #include "wx/ProgramIcon.h"
 
@@ -21,8 +22,12 @@ namespace qm::wxui {
 
 using ui::ControlKind;
 
-wxColour dialogBackground() { return wxColour(111, 153, 224); }
-wxColour dialogText() { return *wxWHITE; }
+wxColour dialogBackground() {
+    return wxColour(ui::kDialogBackground.red, ui::kDialogBackground.green, ui::kDialogBackground.blue);
+}
+wxColour dialogText() {
+    return wxColour(ui::kDialogText.red, ui::kDialogText.green, ui::kDialogText.blue);
+}
 
 namespace {
 

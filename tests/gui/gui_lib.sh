@@ -240,3 +240,33 @@ qm_type_camera_folder() {
   qm_keys shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
   xdotool type --delay 20 "$1"
 }
+
+# qm_check_height WINDOW_ID NAME MAX: the window is at most MAX pixels high.
+qm_check_height() {
+  local height
+  height=$(xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
+  [ "$height" -le "$3" ] || qm_fail "$2 is $height px high (at most $3)"
+}
+
+# qm_press_setup MAIN_ID TABS TITLE: from the main window as it opened (the focus on the
+# language list), TABS Tabs reach a setup button (2 Camera, 3 MMS, 4 SMTP) and Enter presses
+# it. Prints the id of the page window titled TITLE.
+qm_press_setup() {
+  local tabs=()
+  for ((i = 0; i < $2; i++)); do tabs+=(Tab); done
+  qm_keys "${tabs[@]}" Return
+  qm_wait_gone "$1" 10
+  qm_wait_window "$3" 15
+}
+
+# qm_shoot_page TABS NAME WHAT MAX: from the main window, TABS Tabs reach a setup button; the
+# page it opens for model 5 is kept as NAME.png, checked to be at most MAX px high and left
+# with Escape.
+qm_shoot_page() {
+  local page
+  page=$(qm_press_setup "$(qm_wait_window Quillmark 15)" "$1" "Quillmark 2806")
+  qm_screenshot "$2" >/dev/null
+  qm_check_height "$page" "$3" "$4"
+  qm_keys Escape
+  qm_wait_gone "$page" 10
+}

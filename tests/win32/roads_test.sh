@@ -47,11 +47,8 @@ card="$QM_GUI_TMP/card with blank"
 mkdir -p "$card"
 qm_wine_settings 2 5  # English, Qmk 2806MG
 qm_wine_app_start "$program"
-main=$(qm_wait_window Quillmark 30)
 # Keyboard order of the main window: language list, model list, the setup buttons.
-qm_keys Tab Tab Return
-qm_wait_gone "$main" 10
-page=$(qm_wait_window "Quillmark 2806" 15)
+page=$(qm_press_setup "$(qm_wait_window Quillmark 30)" 2 "Quillmark 2806")
 # The focus starts on the camera-mode list; the keyboard order ends with folder edit,
 # Generate, Default, Exit, so four steps back reach the folder.
 qm_keys shift+Tab shift+Tab shift+Tab shift+Tab Home shift+End
@@ -83,10 +80,7 @@ card="$QM_GUI_TMP/mms card"
 mkdir -p "$card"
 qm_wine_settings 2 4  # English, Qmk 3904MG
 qm_wine_app_start "$program"
-main=$(qm_wait_window Quillmark 30)
-qm_keys Tab Tab Tab Return
-qm_wait_gone "$main" 10
-page=$(qm_wait_window "Quillmark 3904" 15)
+page=$(qm_press_setup "$(qm_wait_window Quillmark 30)" 3 "Quillmark 3904")
 # The focus starts on the MMS mode list (Auto). Keyboard order: mode, status, pictures per
 # day, country, operator, remote-control hour, access type, phone number 1 (Tab passes the
 # read-only network fields by); it ends with the folder button, Generate, Exit.
@@ -121,10 +115,7 @@ mkdir -p "$card"
 # A model no road opened yet: its page remembers nothing.
 qm_wine_settings 2 1  # English, Qmk 2804M
 qm_wine_app_start "$program"
-main=$(qm_wait_window Quillmark 30)
-qm_keys Tab Tab Return
-qm_wait_gone "$main" 10
-page=$(qm_wait_window "Quillmark 2804" 15)
+page=$(qm_press_setup "$(qm_wait_window Quillmark 30)" 2 "Quillmark 2804")
 qm_keys shift+Tab shift+Tab shift+Tab shift+Tab Home shift+End  # the folder
 xdotool type --delay 20 "$(qm_winpath "$card")"
 # Forward: Generate, Default, Exit, camera mode, image size, video size, picture number, time

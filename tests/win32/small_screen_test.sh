@@ -45,9 +45,7 @@ qm_wine_settings 2 5  # English, Qmk 2806MG
 qm_wine_app_start "$program"
 main=$(qm_wait_window Quillmark 30)
 fits_screen "$main" "the main window"
-qm_keys Tab Tab Return  # language list, model list, Camera Setup
-qm_wait_gone "$main" 10
-page=$(qm_wait_window "Quillmark 2806" 15)
+page=$(qm_press_setup "$main" 2 "Quillmark 2806")  # language list, model list, Camera Setup
 fits_screen "$page" "the camera page"
 qm_screenshot win-small-camera-top >/dev/null
 
